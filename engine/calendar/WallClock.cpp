@@ -1,0 +1,36 @@
+#include "engine/calendar/WallClock.h"
+
+#include <ctime>
+
+namespace engine {
+
+std::optional<DateTime> WallClock::fixed_;
+
+DateTime WallClock::Now() {
+    if (fixed_) return *fixed_;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    DateTime::Fields fields;
+    fields.year = local.tm_year + 1900;
+    fields.month = local.tm_mon + 1;
+    fields.day = local.tm_mday;
+    fields.hour = local.tm_hour;
+    fields.minute = local.tm_min;
+    // A leap second shows as second 60; fold it into 59.
+    fields.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    fields.fraction = static_cast<int>(now.tv_nsec / 100);
+    return DateTime::FromFields(fields, static_cast<int>(local.tm_gmtoff / 60))
+        .value_or(DateTime());
+}
+
+void WallClock::SetFixed(const DateTime& moment) {
+    fixed_ = moment;
+}
+
+void WallClock::ResetForTests() {
+    fixed_.reset();
+}
+
+}  // namespace engine
