@@ -39,13 +39,13 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
     const std::string stamp = fmt::format("{:%Y%m%dT%H%M%S}", fmt::gmtime(std::time(nullptr)));
     std::filesystem::path target = WithSuffix(path, ".corrupt-" + stamp);
-    for (int attempt = 2; std::filesystem::exists(target); ++attempt)
-        target = WithSuffix(path, fmt::format(".corrupt-{}-{}", stamp, attempt));
     std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(target, error); ++attempt)
+        target = WithSuffix(path, fmt::format(".corrupt-{}-{}", stamp, attempt));
     std::filesystem::rename(path, target, error);
     if (error) return {};
     for (std::string_view journal : {"-wal", "-shm"}) {
-        if (std::filesystem::exists(WithSuffix(path, journal)))
+        if (std::filesystem::exists(WithSuffix(path, journal), error))
             std::filesystem::rename(WithSuffix(path, journal), WithSuffix(target, journal), error);
     }
     return target;
@@ -196,7 +196,7 @@ std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::Open(
 
     std::string error;
     int code = attempt(error);
-    if (code != SQLITE_OK && MeansUnusableFile(code) && std::filesystem::exists(path)) {
+    if (code != SQLITE_OK && MeansUnusableFile(code) && std::filesystem::exists(path, ignored)) {
         const std::filesystem::path aside = MoveAside(path);
         if (aside.empty()) {
             Log::Errorf(
