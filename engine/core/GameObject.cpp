@@ -1,0 +1,59 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+#include <set>
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    scene_.RequestActive(*this, active);
+}
+
+Component& GameObject::AddComponent(const ComponentType& type) {
+    std::unique_ptr<Component> component = type.create();
+    Component& result = *component;
+    Attach(std::move(component), type);
+    return result;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
+    Component& attached = *component;
+    attached.owner_ = this;
+    attached.type_ = &type;
+    components_.push_back(std::move(component));
+    scene_.Register(attached);
+    if (activeInHierarchy_) scene_.ActivateComponent(attached);
+}
+
+void GameObject::SendMessage(std::string_view operation, const Variant& argument) const {
+    bool received = false;
+    // Index loop: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.destroyRequested_) continue;
+        if (const Operation* call = component.type().FindOperation(operation)) {
+            (*call)(component, argument);
+            received = true;
+        }
+    }
+    if (!received && Log::DebugDiagnostics()) {
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(operation)).second)
+            Log::Warningf("No component of '{}' answers the message '{}'", name, operation);
+    }
+}
+
+void GameObject::BroadcastMessage(std::string_view operation, const Variant& argument) const {
+    SendMessage(operation, argument);
+    std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) child->gameObject().BroadcastMessage(operation, argument);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+/// Process services looked up by type (an audio device, a preference store, a network client,
+/// ...). Those not set are absent, and callers fall back to doing nothing.
+class Services {
+public:
+    /// Installs (or replaces) the service of a type.
+    template <class T>
+    void Set(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    /// The service of a type, or nullptr.
+    template <class T>
+    T* Find() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    /// Removes the service of a type.
+    template <class T>
+    void Remove() {
+        services_.erase(std::type_index(typeid(T)));
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+};
+
+}  // namespace engine

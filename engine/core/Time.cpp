@@ -1,0 +1,37 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+int Time::BeginFrame(float realSeconds) {
+    if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
+    realSeconds = std::min(realSeconds, maximumDeltaTime);
+    unscaledDeltaTime_ = realSeconds;
+    unscaledTime_ += realSeconds;
+    deltaTime_ = realSeconds * timeScale_;
+    time_ += deltaTime_;
+    accumulator_ += deltaTime_;
+    // A tiny tolerance keeps a frame of exactly one fixed step from losing it to rounding.
+    constexpr double kTolerance = 1e-7;
+    int steps = static_cast<int>(std::floor((accumulator_ + kTolerance) / fixedDeltaTime_));
+    if (steps > maxFixedStepsPerFrame) {
+        steps = maxFixedStepsPerFrame;
+        accumulator_ = steps * static_cast<double>(fixedDeltaTime_);
+    }
+    accumulator_ -= steps * static_cast<double>(fixedDeltaTime_);
+    if (accumulator_ < 0) accumulator_ = 0;
+    return steps;
+}
+
+void Time::BeginFixedStep() {
+    inFixedStep_ = true;
+    fixedTime_ += fixedDeltaTime_;
+}
+
+void Time::EndFixedStep() {
+    inFixedStep_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/data/SceneLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/ReadContext.h"
+#include "engine/data/Resources.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxDepth = 64;
+constexpr std::array<std::string_view, 10> kObjectKeys = {
+    "name",     "tag",   "layer",      "active",   "position",
+    "rotation", "scale", "components", "children", "prefab"};
+
+bool IsObjectKey(std::string_view key) {
+    return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
+}
+
+// Keeps the scene in building mode for the lifetime of the guard, so new objects stay asleep.
+class BuildingGuard {
+public:
+    explicit BuildingGuard(Scene& scene) : scene_(scene) { scene_.SetBuilding(true); }
+    ~BuildingGuard() { scene_.SetBuilding(false); }
+    BuildingGuard(const BuildingGuard&) = delete;
+    BuildingGuard& operator=(const BuildingGuard&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+template <class V>
+void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, ReadContext& context) {
+    auto it = spec.find(key);
+    if (it == spec.end()) return;
+    context.SetField(std::string(key));
+    FieldCodec<V>::Read(*it, out, context);
+    context.SetField({});
+}
+
+}  // namespace
+
+std::vector<std::string> SceneLoader::BuildScene(const nlohmann::json& document,
+                                                 const std::string& fileName, Scene& scene) {
+    ReadContext context(fileName, scene, resources_);
+    BuildingGuard building(scene);
+    if (!document.is_object()) {
+        context.Error("a scene file holds an object with \"objects\"");
+        return context.Errors();
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (key == "settings") {
+            if (value.is_object())
+                scene.SetSettings(value);
+            else
+                context.Error("\"settings\" must be an object");
+        } else if (key != "objects") {
+            context.Error(fmt::format("unknown key '{}'", key));
+        }
+    }
+    auto objects = document.find("objects");
+    if (objects == document.end() || !objects->is_array()) {
+        context.Error("\"objects\" must be an array of objects");
+        return context.Errors();
+    }
+    for (const nlohmann::json& spec : *objects)
+        BuildObject(spec, scene, nullptr, {}, context, 0, true);
+    context.ResolveReferences();
+    return context.Errors();
+}
+
+GameObject* SceneLoader::InstantiatePrefab(std::string_view prefabPath, Scene& scene,
+                                           Transform* parent) {
+    nlohmann::json spec = {{"prefab", std::string(prefabPath)}};
+    return BuildSubtree(spec, std::string(prefabPath), scene, parent);
+}
+
+GameObject* SceneLoader::BuildSubtree(const nlohmann::json& objectDocument,
+                                      const std::string& fileName, Scene& scene,
+                                      Transform* parent) {
+    ReadContext context(fileName, scene, resources_);
+    GameObject* root = nullptr;
+    {
+        BuildingGuard building(scene);
+        root = BuildObject(objectDocument, scene, parent, {}, context, 0, true);
+        context.ResolveReferences();
+    }
+    return Finish(root, scene, context);
+}
+
+GameObject* SceneLoader::Finish(GameObject* root, Scene& scene, ReadContext& context) {
+    if (!context.HasErrors()) return root;
+    for (const std::string& problem : context.Errors()) Log::Error(problem);
+    if (root) scene.Destroy(*root);  // never awoken, so it leaves without callbacks
+    return nullptr;
+}
+
+GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, Transform* parent,
+                                     const std::string& parentPath, ReadContext& context, int depth,
+                                     bool isRoot) {
+    context.SetObject(parentPath);
+    if (!spec.is_object()) {
+        context.Error("expected an object description, got " + detail::KindOf(spec));
+        return nullptr;
+    }
+    if (depth > kMaxDepth) {
+        context.Error("objects or prefabs are nested too deeply (a prefab that contains itself?)");
+        return nullptr;
+    }
+    std::string name;
+    if (auto it = spec.find("name"); it != spec.end()) {
+        if (!it->is_string() || it->get<std::string>().empty() ||
+            it->get<std::string>().find('/') != std::string::npos) {
+            context.SetField("name");
+            context.Error("a name is a non-empty string without '/'");
+            return nullptr;
+        }
+        name = it->get<std::string>();
+    } else if (!spec.contains("prefab")) {
+        context.Error("an object needs a \"name\"");
+        return nullptr;
+    }
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    context.SetObject(path);
+    for (const auto& [key, value] : spec.items())
+        if (!IsObjectKey(key)) context.Error(fmt::format("unknown key '{}'", key));
+
+    GameObject* object = nullptr;
+    if (spec.contains("prefab")) {
+        object = BuildPrefabInstance(spec, scene, parent, path, context, depth);
+        if (!object) return nullptr;
+        if (!name.empty()) object->name = name;
+        path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
+        context.SetObject(path);
+    } else {
+        object = &scene.CreateGameObject(name, parent);
+    }
+    if (isRoot) context.AddRoot(*object);
+    ReadObjectSettings(spec, *object, context);
+    if (auto it = spec.find("components"); it != spec.end()) ReadComponents(*it, *object, context);
+    if (auto it = spec.find("children"); it != spec.end())
+        ReadChildren(*it, scene, *object, path, context, depth);
+    return object;
+}
+
+GameObject* SceneLoader::BuildPrefabInstance(const nlohmann::json& spec, Scene& scene,
+                                             Transform* parent, const std::string& path,
+                                             ReadContext& context, int depth) {
+    const nlohmann::json& source = spec["prefab"];
+    context.SetField("prefab");
+    if (!source.is_string()) {
+        context.Error("expected a prefab resource path, got " + detail::KindOf(source));
+        return nullptr;
+    }
+    std::string prefabPath = source.get<std::string>();
+    std::string problem;
+    const nlohmann::json* document =
+        resources_ ? resources_->LoadJson(prefabPath, &problem) : nullptr;
+    if (!document) {
+        context.Error(problem.empty() ? fmt::format("no resource '{}'", prefabPath) : problem);
+        return nullptr;
+    }
+    // The prefab's own references start at its root, so it is read with a context of its own.
+    std::optional<std::filesystem::path> file = resources_->Locate(prefabPath);
+    ReadContext prefabContext(file ? file->string() : prefabPath, scene, resources_);
+    GameObject* root = BuildObject(*document, scene, parent, {}, prefabContext, depth + 1, true);
+    prefabContext.ResolveReferences();
+    context.TakeErrors(prefabContext);
+    context.SetObject(path);
+    if (root) root->prefabSource = prefabPath;
+    return root;
+}
+
+void SceneLoader::ReadObjectSettings(const nlohmann::json& spec, GameObject& object,
+                                     ReadContext& context) {
+    ReadOptional(spec, "tag", object.tag, context);
+    int layer = object.layer;
+    ReadOptional(spec, "layer", layer, context);
+    if (layer < 0 || layer > 31) {
+        context.SetField("layer");
+        context.Error(fmt::format("layer {} is outside 0..31", layer));
+    } else {
+        object.layer = layer;
+    }
+    bool active = object.activeSelf();
+    ReadOptional(spec, "active", active, context);
+    object.SetActive(active);
+    Transform& transform = object.transform();
+    glm::vec3 position = transform.localPosition();
+    glm::quat rotation = transform.localRotation();
+    glm::vec3 scale = transform.localScale();
+    ReadOptional(spec, "position", position, context);
+    ReadOptional(spec, "rotation", rotation, context);
+    ReadOptional(spec, "scale", scale, context);
+    transform.SetLocalPosition(position);
+    transform.SetLocalRotation(rotation);
+    transform.SetLocalScale(scale);
+}
+
+void SceneLoader::ReadComponents(const nlohmann::json& list, GameObject& object,
+                                 ReadContext& context) {
+    if (!list.is_array()) {
+        context.SetField("components");
+        context.Error("expected an array, got " + detail::KindOf(list));
+        return;
+    }
+    for (const nlohmann::json& spec : list) {
+        context.SetComponent({});
+        auto typeIt = spec.is_object() ? spec.find("type") : spec.end();
+        if (typeIt == spec.end() || !typeIt->is_string()) {
+            context.SetField("components");
+            context.Error("each component is an object with a \"type\"");
+            continue;
+        }
+        std::string typeName = typeIt->get<std::string>();
+        context.SetComponent(typeName);
+        const ComponentType* type = registry_.Find(typeName);
+        if (!type || !type->create) {
+            context.Error(type ? "is an abstract type" : "unknown component type");
+            continue;
+        }
+        Component& component = object.AddComponent(*type);
+        for (const auto& [key, value] : spec.items()) {
+            if (key == "type") continue;
+            context.SetField(key);
+            if (key == "enabled") {
+                bool enabled = true;
+                FieldCodec<bool>::Read(value, enabled, context);
+                component.SetEnabled(enabled);
+            } else if (const FieldInfo* field = type->FindField(key)) {
+                field->read(component, value, context);
+            } else {
+                context.Error("unknown field");
+            }
+        }
+        for (const FieldInfo& field : type->fields) {
+            auto it = spec.find(field.name);
+            if (field.required && (it == spec.end() || it->is_null())) {
+                context.SetField(field.name);
+                context.Error("required field is not set");
+            }
+        }
+    }
+}
+
+void SceneLoader::ReadChildren(const nlohmann::json& list, Scene& scene, GameObject& object,
+                               const std::string& path, ReadContext& context, int depth) {
+    if (!list.is_array()) {
+        context.SetField("children");
+        context.Error("expected an array, got " + detail::KindOf(list));
+        return;
+    }
+    for (const nlohmann::json& child : list)
+        BuildObject(child, scene, &object.transform(), path, context, depth + 1, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/data/SceneWriter.h"
+
+#include "engine/core/Scene.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/ReadContext.h"
+
+namespace engine {
+namespace {
+
+void WritePose(const Transform& transform, nlohmann::json& out, WriteContext& context) {
+    if (transform.localPosition() != glm::vec3(0))
+        out["position"] = FieldCodec<glm::vec3>::Write(transform.localPosition(), context);
+    nlohmann::json rotation = FieldCodec<glm::quat>::Write(transform.localRotation(), context);
+    if (rotation != nlohmann::json::array({0, 0, 0})) out["rotation"] = rotation;
+    if (transform.localScale() != glm::vec3(1))
+        out["scale"] = FieldCodec<glm::vec3>::Write(transform.localScale(), context);
+}
+
+nlohmann::json WriteComponent(const Component& component, WriteContext& context) {
+    const ComponentType& type = component.type();
+    nlohmann::json out = {{"type", type.name}};
+    if (!component.enabled()) out["enabled"] = false;
+    const nlohmann::json& defaults = type.Defaults();
+    for (const FieldInfo& field : type.fields) {
+        nlohmann::json value = field.write(component, context);
+        auto it = defaults.find(field.name);
+        if (it == defaults.end() || *it != value || field.required)
+            out[field.name] = std::move(value);
+    }
+    return out;
+}
+
+}  // namespace
+
+nlohmann::json SceneWriter::WriteScene(const Scene& scene) {
+    std::vector<GameObject*> roots = scene.RootObjects();
+    WriteContext context({roots.begin(), roots.end()});
+    nlohmann::json objects = nlohmann::json::array();
+    for (const GameObject* root : roots)
+        if (!root->IsBeingDestroyed()) objects.push_back(WriteObject(*root, context));
+    nlohmann::json document = {{"objects", std::move(objects)}};
+    if (!scene.settings().empty()) document["settings"] = scene.settings();
+    return document;
+}
+
+nlohmann::json SceneWriter::WriteSubtree(const GameObject& root) {
+    WriteContext context({&root});
+    return WriteObject(root, context);
+}
+
+nlohmann::json SceneWriter::WriteObject(const GameObject& object, WriteContext& context) {
+    nlohmann::json out;
+    if (!object.prefabSource.empty()) out["prefab"] = object.prefabSource;
+    out["name"] = object.name;
+    if (object.tag != "Untagged") out["tag"] = object.tag;
+    if (object.layer != 0) out["layer"] = object.layer;
+    if (!object.activeSelf()) out["active"] = false;
+    WritePose(object.transform(), out, context);
+    if (!object.prefabSource.empty()) return out;
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& component : object.components())
+        if (!component->IsBeingDestroyed())
+            components.push_back(WriteComponent(*component, context));
+    if (!components.empty()) out["components"] = std::move(components);
+    nlohmann::json children = nlohmann::json::array();
+    for (const Transform* child : object.transform().children())
+        if (!child->gameObject().IsBeingDestroyed())
+            children.push_back(WriteObject(child->gameObject(), context));
+    if (!children.empty()) out["children"] = std::move(children);
+    return out;
+}
+
+}  // namespace engine

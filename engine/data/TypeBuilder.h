@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
+
+#include <concepts>
+#include <type_traits>
+
+namespace engine {
+
+/// Marks a declared field as one that scene data must set.
+enum class FieldFlags { None, Required };
+
+/// Declares the fields and named operations of a component class, once, in its static Describe.
+class TypeBuilder {
+public:
+    /// Fills a type description.
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    /// Declares a field stored in a member (of the class or one of its bases).
+    template <class V, class C>
+    TypeBuilder& Field(std::string_view name, V C::*member, FieldFlags flags = FieldFlags::None) {
+        FieldInfo info;
+        info.name = std::string(name);
+        info.required = flags == FieldFlags::Required;
+        info.read = [member](Component& component, const nlohmann::json& value,
+                             ReadContext& context) {
+            FieldCodec<V>::Read(value, static_cast<C&>(component).*member, context);
+        };
+        info.write = [member](const Component& component, WriteContext& context) {
+            return FieldCodec<V>::Write(static_cast<const C&>(component).*member, context);
+        };
+        type_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    /// Declares a named operation without an argument.
+    template <class C>
+    TypeBuilder& Operation(std::string_view name, void (C::*method)()) {
+        type_.operations[std::string(name)] = [method](Component& component, const Variant&) {
+            (static_cast<C&>(component).*method)();
+        };
+        return *this;
+    }
+
+    /// Declares a named operation with one argument, converted from the message's value.
+    template <class C, class A>
+    TypeBuilder& Operation(std::string_view name, void (C::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        std::string operationName(name);
+        type_.operations[operationName] = [method, operationName](Component& component,
+                                                                  const Variant& argument) {
+            if constexpr (std::is_same_v<Arg, Variant>) {
+                (static_cast<C&>(component).*method)(argument);
+            } else if (auto converted = VariantAs<Arg>(argument)) {
+                (static_cast<C&>(component).*method)(*converted);
+            } else if (std::holds_alternative<std::monostate>(argument)) {
+                (static_cast<C&>(component).*method)(Arg{});
+            } else {
+                Log::Warningf("Operation '{}' got an argument of the wrong kind", operationName);
+            }
+        };
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+namespace detail {
+
+template <class T>
+constexpr uint8_t FrameCallbacksOf() {
+    uint8_t callbacks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        callbacks |= kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        callbacks |= kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        callbacks |= kLateUpdate;
+    return callbacks;
+}
+
+}  // namespace detail
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+    static_assert(std::is_base_of_v<Component, T>, "component types derive from Component");
+    static const ComponentType description = [] {
+        ComponentType type;
+        type.name = std::string(T::TypeName);
+        if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::make_unique<T>(); };
+        TypeBuilder builder(type);
+        T::Describe(builder);
+        type.callbacks = detail::FrameCallbacksOf<T>();
+        return type;
+    }();
+    return description;
+}
+
+}  // namespace engine

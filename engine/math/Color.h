@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+/// A linear RGBA colour with components in [0, 1].
+struct Color {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+
+    /// Component-wise equality.
+    bool operator==(const Color&) const = default;
+};
+
+}  // namespace engine

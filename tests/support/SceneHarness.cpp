@@ -1,0 +1,75 @@
+#include "tests/support/SceneHarness.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Resources.h"
+#include "game/GameInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+engine::RuntimeOptions HarnessRuntimeOptions(uint64_t seed) {
+    return engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, seed};
+}
+
+}  // namespace
+
+SceneHarness::SceneHarness(std::string_view sceneJson) : SceneHarness(sceneJson, Options{}) {}
+
+SceneHarness::SceneHarness(std::string_view sceneJson, Options options)
+    : runtime_(HarnessRuntimeOptions(options.seed)) {
+    if (options.installGame)
+        game::InstallGame(runtime_);
+    else
+        engine::RegisterEngineComponents(runtime_.registry());
+    if (options.registerTypes) options.registerTypes(runtime_.registry());
+    std::string problem;
+    auto document = engine::Resources::ParseJson(std::string(sceneJson), "inline scene", &problem);
+    if (!document) Fail(problem);
+    std::vector<std::string> problems;
+    auto built = runtime_.BuildScene("Test", *document, "inline scene", problems);
+    if (!built) {
+        std::string all;
+        for (const auto& p : problems) all += p + "\n";
+        Fail(all);
+    }
+    runtime_.scenes().Activate(std::move(built));
+}
+
+engine::GameObject& SceneHarness::Object(std::string_view path) {
+    engine::GameObject* object = scene().FindByPath(path);
+    if (!object) Fail("no object at " + std::string(path));
+    return *object;
+}
+
+void SceneHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) runtime_.Tick(kFrame);
+}
+
+void SceneHarness::RunSeconds(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void SceneHarness::Fail(const std::string& message) {
+    ADD_FAILURE() << message;
+    throw std::runtime_error(message);
+}
+
+std::vector<std::string> SceneProblems(
+    std::string_view sceneJson,
+    const std::function<void(engine::ComponentRegistry&)>& registerTypes) {
+    engine::Runtime runtime(HarnessRuntimeOptions(1));
+    game::InstallGame(runtime);
+    if (registerTypes) registerTypes(runtime.registry());
+    std::string problem;
+    auto document = engine::Resources::ParseJson(std::string(sceneJson), "inline scene", &problem);
+    if (!document) return {problem};
+    std::vector<std::string> problems;
+    runtime.BuildScene("Test", *document, "inline scene", problems);
+    return problems;
+}
+
+}  // namespace testing_support
