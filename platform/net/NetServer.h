@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/net/Messages.h"
+#include "platform/net/NetServerSettings.h"
+#include "platform/net/RateLimiter.h"
+#include "platform/net/Room.h"
+#include "platform/net/ServerTransport.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform::net {
+
+/// The room server: checks every message of every connection, matches clients of the same game
+/// version into rooms and lets the rooms relay. It knows nothing of the wire below it, so the
+/// same logic runs over the in-process loopback and over UDP.
+class NetServer {
+public:
+    /// A server on transport with settings and a clock in seconds (the steady clock when empty).
+    NetServer(ServerTransport& transport, NetServerSettings settings = {},
+              std::function<double()> clock = {});
+
+    /// Handles everything that arrived, waiting up to waitMs for the first event, then flushes.
+    void Service(int waitMs = 0);
+    /// The server clock in seconds, which clients synchronise to.
+    double Now() const { return clock_(); }
+    /// Rooms open now.
+    std::size_t RoomCount() const { return rooms_.size(); }
+    /// Connections now.
+    std::size_t ConnectionCount() const { return sessions_.size(); }
+
+private:
+    struct Session {
+        Session(ConnectionId id, double now, RateLimiter rateLimiter)
+            : connection(id), connectedAt(now), limiter(rateLimiter) {}
+        ConnectionId connection = 0;
+        double connectedAt = 0.0;
+        bool welcomed = false;
+        std::string version;
+        std::string name;
+        Room* room = nullptr;
+        std::int32_t playerId = 0;
+        RateLimiter limiter;
+        int drops = 0;
+        int unloggedDrops = 0;
+        double lastDropLog = 0.0;
+    };
+    using RoomKey = std::pair<std::string, std::string>;
+
+    void OnConnected(ConnectionId connection);
+    void OnDisconnected(ConnectionId connection);
+    void OnPacket(Session& session, const TransportEvent& event);
+    void Handle(Session& session, const ClientMessage& message);
+    void Hello(Session& session, const HelloMessage& message);
+    void JoinRandom(Session& session, const JoinRandomMessage& message);
+    void JoinNamed(Session& session, const JoinNamedMessage& message);
+    std::string InRoom(Session& session, const ClientMessage& message);
+    Room* OpenRoom(const std::string& version, const std::string& name, int maxPlayers);
+    void Enter(Session& session, Room& room);
+    void Leave(Session& session);
+    void JoinFailed(Session& session, const std::string& reason);
+    void Refuse(Session& session, const std::string& reason);
+    void Drop(Session& session, std::string_view reason);
+    void SendTo(const Session& session, const std::vector<std::uint8_t>& packet,
+                Channel channel = Channel::Reliable);
+    void ExpireSilentConnections();
+
+    ServerTransport& transport_;
+    NetServerSettings settings_;
+    std::function<double()> clock_;
+    std::map<ConnectionId, Session> sessions_;
+    std::map<RoomKey, std::unique_ptr<Room>> rooms_;
+    std::uint64_t roomsCreated_ = 0;
+    double nextExpiryCheck_ = 0.0;
+    std::vector<TransportEvent> events_;
+};
+
+}  // namespace platform::net

@@ -1,0 +1,198 @@
+#include "platform/net/Room.h"
+
+#include "engine/core/Log.h"
+#include "platform/net/MessageCodec.h"
+#include "platform/net/RpcTarget.h"
+
+#include <algorithm>
+
+namespace platform::net {
+namespace {
+
+bool IsSceneView(std::int32_t viewId) {
+    return viewId > 0 && viewId < NetLimits::kViewIdBlock;
+}
+
+}  // namespace
+
+Room::Room(ServerTransport& transport, std::string version, std::string name, int maxPlayers)
+    : transport_(transport),
+      version_(std::move(version)),
+      name_(std::move(name)),
+      maxPlayers_(maxPlayers) {}
+
+std::int32_t Room::Add(ConnectionId connection, const std::string& name) {
+    Member& member = members_.emplace_back();
+    member.id = nextPlayerId_++;
+    member.connection = connection;
+    member.name = name;
+    JoinedRoomMessage joined;
+    joined.room = name_;
+    joined.maxPlayers = static_cast<std::uint8_t>(maxPlayers_);
+    joined.localId = member.id;
+    joined.masterId = MasterId();
+    joined.properties = properties_;
+    for (const Member& m : members_) joined.players.push_back(Info(m));
+    SendTo(member, MessageCodec::EncodeServer(joined));
+    for (const ReplayEntry& entry : replay_) SendTo(member, entry.packet);
+    SendToAll(MessageCodec::EncodeServer(PlayerEnteredMessage{Info(member)}), member.id);
+    return member.id;
+}
+
+void Room::Remove(std::int32_t playerId) {
+    const auto it = std::find_if(members_.begin(), members_.end(),
+                                 [&](const Member& m) { return m.id == playerId; });
+    if (it == members_.end()) return;
+    const bool wasMaster = it == members_.begin();
+    members_.erase(it);
+    for (auto object = objectOwners_.begin(); object != objectOwners_.end();) {
+        if (object->second != playerId) {
+            ++object;
+            continue;
+        }
+        EraseReplay(0, object->first);
+        SendToAll(MessageCodec::EncodeServer(DestroyedMessage{object->first}));
+        object = objectOwners_.erase(object);
+    }
+    EraseReplay(playerId, 0);
+    SendToAll(MessageCodec::EncodeServer(PlayerLeftMessage{playerId}));
+    if (wasMaster && !members_.empty())
+        SendToAll(MessageCodec::EncodeServer(MasterChangedMessage{MasterId()}));
+}
+
+std::string Room::SetRoomProperty(std::int32_t, const SetRoomPropertyMessage& message) {
+    if (!properties_.contains(message.key) && properties_.size() >= NetLimits::kMaxRoomProperties)
+        return "too many room properties";
+    properties_[message.key] = message.value;
+    SendToAll(MessageCodec::EncodeServer(RoomPropertyChangedMessage{message.key, message.value}));
+    return {};
+}
+
+std::string Room::SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message) {
+    if (message.playerId != sender)
+        return fmt::format("player {} may not set properties of player {}", sender,
+                           message.playerId);
+    Member* member = Find(sender);
+    if (!member->properties.contains(message.key) &&
+        member->properties.size() >= NetLimits::kMaxPlayerProperties)
+        return "too many player properties";
+    member->properties[message.key] = message.value;
+    SendToAll(MessageCodec::EncodeServer(
+        PlayerPropertyChangedMessage{sender, message.key, message.value}));
+    return {};
+}
+
+std::string Room::SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message) {
+    Find(sender)->name = message.name;
+    SendToAll(MessageCodec::EncodeServer(PlayerNameChangedMessage{sender, message.name}));
+    return {};
+}
+
+std::string Room::Rpc(std::int32_t sender, const RpcRequestMessage& message) {
+    if (message.target >= kRpcTargetCount) return fmt::format("unknown target {}", message.target);
+    if (!IsSceneView(message.viewId) && !objectOwners_.contains(message.viewId))
+        return fmt::format("remote call on unknown view {}", message.viewId);
+    const auto packet = MessageCodec::EncodeServer(
+        RpcEventMessage{sender, message.viewId, message.method, message.args});
+    const auto target = static_cast<RpcTarget>(message.target);
+    switch (target) {
+        case RpcTarget::All:
+        case RpcTarget::Others:
+            SendToAll(packet, sender);
+            break;
+        case RpcTarget::MasterClient:
+            SendTo(members_.front(), packet);
+            break;
+        case RpcTarget::AllViaServer:
+            SendToAll(packet);
+            break;
+    }
+    if (!message.buffered || target == RpcTarget::MasterClient) return {};
+    Member* member = Find(sender);
+    if (member->buffered >= maxBufferedPerPlayer) {
+        engine::Log::Warningf("net: room {}: player {} has {} buffered calls; \"{}\" not buffered",
+                              name_, sender, member->buffered, message.method);
+        return {};
+    }
+    ++member->buffered;
+    replay_.push_back(ReplayEntry{sender, message.viewId, false, packet});
+    return {};
+}
+
+std::string Room::Instantiate(std::int32_t sender, const InstantiateRequestMessage& message) {
+    if (message.viewId / NetLimits::kViewIdBlock != sender ||
+        message.viewId % NetLimits::kViewIdBlock == 0)
+        return fmt::format("view id {} is outside player {}'s range", message.viewId, sender);
+    if (!objectOwners_.emplace(message.viewId, sender).second)
+        return fmt::format("view {} already exists", message.viewId);
+    const auto packet = MessageCodec::EncodeServer(InstantiatedMessage{
+        sender, message.viewId, message.prefab, message.position, message.rotation});
+    SendToAll(packet, sender);
+    replay_.push_back(ReplayEntry{sender, message.viewId, true, packet});
+    return {};
+}
+
+std::string Room::Destroy(std::int32_t sender, const DestroyRequestMessage& message) {
+    const auto it = objectOwners_.find(message.viewId);
+    if (it == objectOwners_.end()) return fmt::format("no object with view {}", message.viewId);
+    if (it->second != sender)
+        return fmt::format("player {} may not destroy view {} of player {}", sender, message.viewId,
+                           it->second);
+    objectOwners_.erase(it);
+    EraseReplay(0, message.viewId);
+    SendToAll(MessageCodec::EncodeServer(DestroyedMessage{message.viewId}), sender);
+    return {};
+}
+
+std::string Room::ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
+                            double now) {
+    std::int32_t owner = 0;
+    if (IsSceneView(message.viewId)) {
+        if (sender != MasterId())
+            return fmt::format("player {} may not write scene view {}", sender, message.viewId);
+    } else {
+        const auto it = objectOwners_.find(message.viewId);
+        if (it == objectOwners_.end()) return fmt::format("no object with view {}", message.viewId);
+        if (it->second != sender)
+            return fmt::format("player {} may not write view {} of player {}", sender,
+                               message.viewId, it->second);
+        owner = sender;
+    }
+    SendToAll(MessageCodec::EncodeServer(
+                  ViewStateEventMessage{message.viewId, owner, now, message.state}),
+              sender, Channel::Unreliable);
+    return {};
+}
+
+Room::Member* Room::Find(std::int32_t playerId) {
+    const auto it = std::find_if(members_.begin(), members_.end(),
+                                 [&](const Member& m) { return m.id == playerId; });
+    return it == members_.end() ? nullptr : &*it;
+}
+
+PlayerInfo Room::Info(const Member& member) const {
+    return PlayerInfo{member.id, member.name, member.properties};
+}
+
+void Room::SendTo(const Member& member, const std::vector<std::uint8_t>& packet) {
+    transport_.Send(member.connection, Channel::Reliable, packet);
+}
+
+void Room::SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except,
+                     Channel channel) {
+    recipients_.clear();
+    for (const Member& member : members_)
+        if (member.id != except) recipients_.push_back(member.connection);
+    if (!recipients_.empty()) transport_.Broadcast(recipients_, channel, packet);
+}
+
+void Room::EraseReplay(std::int32_t senderId, std::int32_t viewId) {
+    std::erase_if(replay_, [&](const ReplayEntry& entry) {
+        const bool match = senderId != 0 ? entry.senderId == senderId : entry.viewId == viewId;
+        if (match && !entry.isObject)
+            if (Member* member = Find(entry.senderId)) --member->buffered;
+        return match;
+    });
+}
+
+}  // namespace platform::net

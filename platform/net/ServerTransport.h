@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/net/TransportEvent.h"
+
+#include <span>
+#include <vector>
+
+namespace platform::net {
+
+/// The server side of a packet transport: many connections, two channels.
+class ServerTransport {
+public:
+    virtual ~ServerTransport() = default;
+    /// Appends what happened since the last poll, waiting up to waitMs for the first event.
+    virtual void Poll(std::vector<TransportEvent>& events, int waitMs) = 0;
+    /// Queues a packet to one connection.
+    virtual void Send(ConnectionId connection, Channel channel,
+                      std::span<const std::uint8_t> bytes) = 0;
+    /// Queues the same packet to several connections.
+    virtual void Broadcast(std::span<const ConnectionId> connections, Channel channel,
+                           std::span<const std::uint8_t> bytes) {
+        for (ConnectionId connection : connections) Send(connection, channel, bytes);
+    }
+    /// Closes a connection once its queued reliable packets are delivered; no event follows.
+    virtual void Disconnect(ConnectionId connection) = 0;
+    /// Puts queued packets on the wire now.
+    virtual void Flush() {}
+};
+
+}  // namespace platform::net
