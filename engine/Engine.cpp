@@ -10,7 +10,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
 }
 
-void InstallEngine(Runtime& runtime) {
+void InstallEngine(Runtime& runtime, const EngineOptions&) {
     RegisterEngineComponents(runtime.registry());
 }
 
