@@ -11,8 +11,8 @@
 namespace testing_support {
 namespace {
 
-engine::RuntimeOptions HarnessRuntimeOptions(uint64_t seed) {
-    return engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, seed};
+engine::RuntimeOptions HarnessRuntimeOptions(std::string contentRoot, uint64_t seed) {
+    return engine::RuntimeOptions{std::move(contentRoot), seed};
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ engine::RuntimeOptions HarnessRuntimeOptions(uint64_t seed) {
 SceneHarness::SceneHarness(std::string_view sceneJson) : SceneHarness(sceneJson, Options{}) {}
 
 SceneHarness::SceneHarness(std::string_view sceneJson, Options options)
-    : runtime_(HarnessRuntimeOptions(options.seed)) {
+    : runtime_(HarnessRuntimeOptions(options.contentRoot, options.seed)) {
     if (options.installGame)
         game::InstallGame(runtime_);
     else
@@ -61,7 +61,7 @@ void SceneHarness::Fail(const std::string& message) {
 std::vector<std::string> SceneProblems(
     std::string_view sceneJson,
     const std::function<void(engine::ComponentRegistry&)>& registerTypes) {
-    engine::Runtime runtime(HarnessRuntimeOptions(1));
+    engine::Runtime runtime(HarnessRuntimeOptions(DRAVENTA_FIXTURES_DIR "/content", 1));
     game::InstallGame(runtime);
     if (registerTypes) registerTypes(runtime.registry());
     std::string problem;

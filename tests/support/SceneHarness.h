@@ -24,6 +24,8 @@ public:
         uint64_t seed = 1;
         /// Installs the game's services and systems (off: bare engine core only).
         bool installGame = true;
+        /// The content folder that prefabs and other resources come from.
+        std::string contentRoot = DRAVENTA_CONTENT_DIR;
     };
 
     /// Builds and starts a scene from JSON text; a scene with problems fails the test.
