@@ -21,6 +21,14 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    /// The service of a type, made with its default constructor when there is none yet.
+    template <class T>
+    T& GetOrCreate() {
+        if (T* existing = Find<T>()) return *existing;
+        auto made = std::make_shared<T>();
+        Set<T>(made);
+        return *made;
+    }
     /// Removes the service of a type.
     template <class T>
     void Remove() {

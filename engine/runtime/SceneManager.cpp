@@ -38,8 +38,10 @@ bool SceneManager::LoadNow(std::string_view name, std::vector<std::string>* prob
     std::vector<std::string> found;
     std::unique_ptr<Scene> scene = builder_(std::string(name), found);
     if (!scene) {
-        for (const std::string& problem : found) Log::Error(problem);
-        if (problems) *problems = std::move(found);
+        if (problems)
+            *problems = std::move(found);
+        else
+            for (const std::string& problem : found) Log::Error(problem);
         return false;
     }
     Activate(std::move(scene));

@@ -57,7 +57,8 @@ public:
     void LoadScene(std::string_view name);
     /// Starts loading a scene over the next frames.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(std::string_view name);
-    /// Loads a scene now, outside any frame; false with the problems logged when it fails.
+    /// Loads a scene now, outside any frame; false when it fails, with the problems handed back
+    /// (or logged when no list is given).
     bool LoadNow(std::string_view name, std::vector<std::string>* problems = nullptr);
     /// Makes an already built scene the running one (tests build scenes from inline data).
     void Activate(std::unique_ptr<Scene> scene);

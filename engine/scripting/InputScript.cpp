@@ -1,0 +1,194 @@
+#include "engine/scripting/InputScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Resources.h"
+#include "engine/runtime/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// Runs for a span of frame seconds (real time of the fixed-step run, so a stopped game clock
+// cannot hang a script), doing something at the start and at the end.
+class TimedStep : public ScriptStep {
+public:
+    TimedStep(float seconds, std::function<void(Runtime&)> begin, std::function<void(Runtime&)> end)
+        : remaining_(seconds), begin_(std::move(begin)), end_(std::move(end)) {}
+    bool Tick(Runtime& runtime, float frameSeconds) override {
+        if (!begun_) {
+            begun_ = true;
+            if (begin_) begin_(runtime);
+        }
+        if (remaining_ > 1e-4f) {
+            remaining_ -= frameSeconds;
+            return false;
+        }
+        if (end_) end_(runtime);
+        return true;
+    }
+
+private:
+    float remaining_;
+    bool begun_ = false;
+    std::function<void(Runtime&)> begin_;
+    std::function<void(Runtime&)> end_;
+};
+
+// Does one thing in one frame.
+class InstantStep : public ScriptStep {
+public:
+    explicit InstantStep(std::function<void(Runtime&)> action) : action_(std::move(action)) {}
+    bool Tick(Runtime& runtime, float) override {
+        action_(runtime);
+        return true;
+    }
+
+private:
+    std::function<void(Runtime&)> action_;
+};
+
+std::optional<float> Seconds(const nlohmann::json& value, std::string& problem, const char* what) {
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
+        value.get<double>() > 86400) {
+        problem = fmt::format("\"{}\" needs a number of seconds from 0 to 86400", what);
+        return std::nullopt;
+    }
+    return value.get<float>();
+}
+
+std::optional<std::string> Name(const nlohmann::json& value, std::string& problem,
+                                const char* what) {
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        problem = fmt::format("\"{}\" needs a non-empty name", what);
+        return std::nullopt;
+    }
+    return value.get<std::string>();
+}
+
+std::unique_ptr<ScriptStep> MakeWait(const nlohmann::json& line, std::string& problem) {
+    auto seconds = Seconds(line["wait"], problem, "wait");
+    if (!seconds) return nullptr;
+    return std::make_unique<TimedStep>(*seconds, nullptr, nullptr);
+}
+
+std::unique_ptr<ScriptStep> MakeJoystick(const nlohmann::json& line, std::string& problem) {
+    const nlohmann::json& axis = line["joystick"];
+    if (!axis.is_array() || axis.size() != 2 || !axis[0].is_number() || !axis[1].is_number() ||
+        std::abs(axis[0].get<double>()) > 1 || std::abs(axis[1].get<double>()) > 1) {
+        problem = "\"joystick\" needs [x, y] with each from -1 to 1";
+        return nullptr;
+    }
+    auto seconds = Seconds(line.value("seconds", nlohmann::json()), problem, "seconds");
+    if (!seconds) return nullptr;
+    glm::vec2 value(axis[0].get<float>(), axis[1].get<float>());
+    return std::make_unique<TimedStep>(
+        *seconds, [value](Runtime& r) { r.input().SetAxis(Input::kJoystickAxis, value); },
+        [](Runtime& r) { r.input().SetAxis(Input::kJoystickAxis, glm::vec2(0)); });
+}
+
+ScriptStepFactory MakeButton(const char* key, bool down) {
+    return [key, down](const nlohmann::json& line,
+                       std::string& problem) -> std::unique_ptr<ScriptStep> {
+        auto name = Name(line[key], problem, key);
+        if (!name) return nullptr;
+        return std::make_unique<InstantStep>(
+            [name = *name, down](Runtime& r) { r.input().SetButton(name, down); });
+    };
+}
+
+std::unique_ptr<ScriptStep> MakeTap(const nlohmann::json& line, std::string& problem) {
+    auto name = Name(line["tap"], problem, "tap");
+    if (!name) return nullptr;
+    return std::make_unique<InstantStep>([name = *name](Runtime& r) {
+        Scene* scene = r.activeScene();
+        GameObject* target = scene ? scene->Find(name) : nullptr;
+        if (!target) {
+            Log::Errorf("Script: no active object named '{}' to tap", name);
+            return;
+        }
+        target->SendMessage("OnPointerClick");
+    });
+}
+
+std::unique_ptr<ScriptStep> MakeKey(const nlohmann::json& line, std::string& problem) {
+    auto name = Name(line["key"], problem, "key");
+    if (!name) return nullptr;
+    std::optional<Key> key = KeyFromName(*name);
+    if (!key) {
+        problem = fmt::format("unknown key '{}'", *name);
+        return nullptr;
+    }
+    auto seconds = Seconds(line.value("seconds", nlohmann::json(0.0)), problem, "seconds");
+    if (!seconds) return nullptr;
+    Key k = *key;
+    return std::make_unique<TimedStep>(
+        *seconds, [k](Runtime& r) { r.input().SetKey(k, true); },
+        [k](Runtime& r) { r.input().SetKey(k, false); });
+}
+
+}  // namespace
+
+InputScript::InputScript() {
+    RegisterStep("wait", MakeWait);
+    RegisterStep("joystick", MakeJoystick);
+    RegisterStep("press", MakeButton("press", true));
+    RegisterStep("release", MakeButton("release", false));
+    RegisterStep("tap", MakeTap);
+    RegisterStep("key", MakeKey);
+}
+
+bool InputScript::Parse(const std::string& text, const std::string& fileName,
+                        std::string& problem) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string where = fmt::format("{}:{}", fileName, number);
+        std::string parseProblem;
+        auto document = Resources::ParseJson(line, where, &parseProblem);
+        if (!document) {
+            problem = parseProblem;
+            return false;
+        }
+        if (!document->is_object()) {
+            problem = where + ": a script line is a JSON object";
+            return false;
+        }
+        std::unique_ptr<ScriptStep> step;
+        for (const auto& [key, value] : document->items()) {
+            auto factory = factories_.find(key);
+            if (factory == factories_.end()) continue;
+            std::string stepProblem;
+            step = factory->second(*document, stepProblem);
+            if (!step) {
+                problem = where + ": " + stepProblem;
+                return false;
+            }
+            break;
+        }
+        if (!step) {
+            problem = where + ": no known step in this line";
+            return false;
+        }
+        steps_.push_back(std::move(step));
+    }
+    return true;
+}
+
+bool InputScript::Tick(Runtime& runtime, float frameSeconds) {
+    // Finished steps hand over at once, so a press and the wait after it share a frame.
+    while (current_ < steps_.size()) {
+        if (!steps_[current_]->Tick(runtime, frameSeconds)) return true;
+        ++current_;
+    }
+    return false;
+}
+
+}  // namespace engine

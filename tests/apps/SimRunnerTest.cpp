@@ -1,0 +1,77 @@
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the headless runner with arguments, capturing standard output and standard error.
+RunResult RunSim(const std::string& arguments) {
+    std::string command =
+        std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa-sim/draventa-sim " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string WriteFile(const testing_support::TempDir& dir, const std::string& name,
+                      const std::string& text) {
+    std::string path = (dir.Path() / name).string();
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(SimRunner, BadInputExitsWithStatusTwoAndSaysWhere) {
+    testing_support::TempDir dir;
+    std::string unknownStep = WriteFile(dir, "unknown.jsonl", "{\"wait\": 0.1}\n{\"jump\": 1}\n");
+    std::string badJson = WriteFile(dir, "bad.jsonl", "{\"wait\": 0.1}\n\n{\"wait\": ,}\n");
+    std::string badAxis = WriteFile(dir, "axis.jsonl", "{\"joystick\": [3, 0], \"seconds\": 1}\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--scene Nowhere", "scenes/Nowhere"},
+        {"--scene ../secret", "not a scene name"},
+        {"--seconds -3", "--seconds"},
+        {"--script " + unknownStep, "unknown.jsonl:2: no known step"},
+        {"--script " + badJson, "bad.jsonl:3:"},
+        {"--script " + badAxis, "axis.jsonl:1: \"joystick\" needs"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        RunResult result = RunSim(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_NE(result.output.find(expected), std::string::npos) << arguments << "\n"
+                                                                   << result.output;
+    }
+}
+
+TEST(SimRunner, PrintsASummaryOfTheRun) {
+    testing_support::TempDir dir;
+    std::string script =
+        WriteFile(dir, "run.jsonl", "{\"wait\": 0.5}\n{\"key\": \"space\"}\n{\"wait\": 0.5}\n");
+    RunResult result = RunSim("--scene Sandbox --seconds 0.2 --seed 3 --script " + script +
+                              " --profile " + (dir.Path() / "profile").string() + " 2>/dev/null");
+    ASSERT_EQ(result.status, 0) << result.output;
+    nlohmann::json summary = nlohmann::json::parse(result.output);
+    EXPECT_EQ(summary["scene"], "Sandbox");
+    EXPECT_EQ(summary["frames"], 50);
+    EXPECT_EQ(summary["components"]["Rotator"], 2);
+    EXPECT_TRUE(summary["errors"].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "profile" / "settings.db"));
+}
+
+}  // namespace
