@@ -2,12 +2,16 @@
 
 #include "engine/behaviours/Rotator.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/input/InputComponents.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
+    RegisterInputComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 void InstallEngine(Runtime& runtime, const EngineOptions&) {

@@ -57,6 +57,27 @@ void Input::EndTouch(int fingerId, glm::vec2 position) {
     }
 }
 
+void Input::SetMouseButton(bool down, glm::vec2 position) {
+    SetMousePosition(position);
+    if (down == mouseHeld_) return;
+    mouseHeld_ = down;
+    if (down)
+        BeginTouch(kMouseFingerId, position);
+    else
+        EndTouch(kMouseFingerId, position);
+}
+
+void Input::SetMousePosition(glm::vec2 position) {
+    mouseSeen_ = true;
+    mousePosition_ = position;
+    if (mouseHeld_) MoveTouch(kMouseFingerId, position);
+}
+
+glm::vec2 Input::mousePosition() const {
+    if (!mouseSeen_ && !touches_.empty()) return touches_.front().position;
+    return mousePosition_;
+}
+
 glm::vec2 Input::GetAxis(std::string_view name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? glm::vec2(0) : it->second;
@@ -93,6 +114,7 @@ void Input::EndFrame() {
     released_.clear();
     buttonsPressed_.clear();
     buttonsReleased_.clear();
+    mouseScroll_ = 0;
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

@@ -17,6 +17,12 @@ enum class Key { W, A, S, D, Up, Down, Left, Right, Space, Enter, Escape, Tab, F
 /// The key with a script name ("w", "space", "enter", "up", ...), or nullopt.
 std::optional<Key> KeyFromName(std::string_view name);
 
+/// Whether a screen point lies in a rectangle (x, y, width, height) in pixels.
+inline bool RectContains(glm::vec4 rect, glm::vec2 point) {
+    return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.z &&
+           point.y < rect.y + rect.w;
+}
+
 /// Phases of a touch.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -59,6 +65,21 @@ public:
     /// Reports a finger lifting.
     void EndTouch(int fingerId, glm::vec2 position);
 
+    /// The finger id the mouse plays as a touch.
+    static constexpr int kMouseFingerId = -1;
+    /// Reports the primary mouse button going down or up at a position (a touch of its own).
+    void SetMouseButton(bool down, glm::vec2 position);
+    /// Reports the mouse pointer moving (it drags its touch while the button is held).
+    void SetMousePosition(glm::vec2 position);
+    /// Whether the primary mouse button is held.
+    bool GetMouseButton() const { return mouseHeld_; }
+    /// The mouse pointer, or the first touch when there is no mouse, in screen pixels.
+    glm::vec2 mousePosition() const;
+    /// Scroll-wheel movement of this frame.
+    float mouseScroll() const { return mouseScroll_; }
+    /// Reports scroll-wheel movement.
+    void AddMouseScroll(float amount) { mouseScroll_ += amount; }
+
     /// Screen size in pixels.
     glm::vec2 screenSize() const { return screenSize_; }
     /// Sets the screen size.
@@ -91,6 +112,10 @@ private:
     std::vector<Touch> touches_;
     glm::vec2 screenSize_{1280, 720};
     std::optional<glm::vec4> safeArea_;
+    glm::vec2 mousePosition_{0, 0};
+    bool mouseHeld_ = false;
+    bool mouseSeen_ = false;
+    float mouseScroll_ = 0;
     std::map<std::string, glm::vec2, std::less<>> axes_;
     std::set<std::string, std::less<>> buttonsHeld_, buttonsPressed_, buttonsReleased_;
 };

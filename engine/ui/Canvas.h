@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// The root of a screen-space user interface: its rectangle is the screen (or its safe area).
+class Canvas : public Component {
+public:
+    static constexpr std::string_view TypeName = "Canvas";
+    /// Drawing order among canvases (higher on top).
+    int SortOrder = 0;
+    /// Whether the canvas keeps to the screen's safe area.
+    bool UseSafeArea = false;
+
+    /// The canvas rectangle (x, y, width, height) in screen pixels.
+    glm::vec4 ScreenRect() const;
+    /// Declares the fields.
+    static void Describe(TypeBuilder& builder);
+};
+
+}  // namespace engine
