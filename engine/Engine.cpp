@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
 #include "engine/behaviours/Rotator.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"
 
@@ -12,6 +14,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
     RegisterInputComponents(registry);
     RegisterUiComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterCameraComponents(registry);
 }
 
 void InstallEngine(Runtime& runtime, const EngineOptions&) {

@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,25 @@ struct FieldCodec<S, std::enable_if_t<Record<S>>> {
         nlohmann::json object = nlohmann::json::object();
         for (const auto& member : S::Members())
             object[std::string(member.name)] = member.write(value, context);
+        return object;
+    }
+};
+
+/// Maps from names to values as JSON objects.
+template <class V>
+struct FieldCodec<std::map<std::string, V, std::less<>>> {
+    using Map = std::map<std::string, V, std::less<>>;
+    static void Read(const nlohmann::json& value, Map& out, ReadContext& context) {
+        if (!value.is_object()) {
+            context.Error("expected an object, got " + detail::KindOf(value));
+            return;
+        }
+        out.clear();
+        for (const auto& [key, item] : value.items()) FieldCodec<V>::Read(item, out[key], context);
+    }
+    static nlohmann::json Write(const Map& value, WriteContext& context) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& [key, item] : value) object[key] = FieldCodec<V>::Write(item, context);
         return object;
     }
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Draws a mesh named by reference ("primitive:box", or a .gltf resource path).
+class MeshRenderer : public Renderer {
+public:
+    static constexpr std::string_view TypeName = "MeshRenderer";
+    /// The mesh reference.
+    std::string mesh;
+
+    /// Loads the mesh.
+    void Awake() override;
+    /// The loaded mesh, or nullptr when none is set or it could not be loaded.
+    const Mesh* sharedMesh() const { return loaded_.get(); }
+    /// Shows another mesh; a missing one is reported and the current one kept.
+    void SetMesh(std::string reference);
+    /// Shows a mesh made in code (the exploder's pieces).
+    void SetMesh(std::shared_ptr<const Mesh> made) { loaded_ = std::move(made); }
+    /// Declares the fields.
+    static void Describe(TypeBuilder& builder);
+
+private:
+    std::shared_ptr<const Mesh> loaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/core/Log.h"
+#include "engine/render/GltfMesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "tests/support/SceneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::SceneHarness;
+
+SceneHarness::Options EngineOnly() {
+    SceneHarness::Options options;
+    options.installGame = false;
+    return options;
+}
+
+TEST(PrimitiveMeshTest, EveryShapeIsWellFormedWithItsSize) {
+    struct Case {
+        const char* name;
+        glm::vec3 size;
+    };
+    const Case cases[] = {{"box", {1, 1, 1}},      {"sphere", {1, 1, 1}},  {"capsule", {1, 2, 1}},
+                          {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shape = engine::PrimitiveFromName(c.name);
+        ASSERT_TRUE(shape);
+        engine::Mesh mesh = engine::MakePrimitive(*shape);
+        ASSERT_GT(mesh.triangleCount(), 0u);
+        EXPECT_EQ(mesh.indices.size() % 3, 0u);
+        EXPECT_EQ(mesh.normals.size(), mesh.positions.size());
+        for (uint32_t i : mesh.indices) ASSERT_LT(i, mesh.positions.size());
+        glm::vec3 extent = mesh.boundsMax() - mesh.boundsMin();
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(extent[axis], c.size[axis], 1e-4f);
+    }
+    EXPECT_FALSE(engine::PrimitiveFromName("teapot"));
+}
+
+TEST(GltfMeshTest, WrittenMeshesReadBackTheSame) {
+    engine::Mesh box = engine::MakePrimitive(engine::PrimitiveShape::Capsule);
+    std::string error;
+    auto read = engine::ReadGltfMesh(engine::WriteGltfMesh(box), &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->positions, box.positions);
+    EXPECT_EQ(read->normals, box.normals);
+    EXPECT_EQ(read->uvs, box.uvs);
+    EXPECT_EQ(read->indices, box.indices);
+}
+
+TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
+    engine::Mesh quad = engine::MakePrimitive(engine::PrimitiveShape::Quad);
+    nlohmann::json good = nlohmann::json::parse(engine::WriteGltfMesh(quad));
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not base64",
+         [](nlohmann::json& d) {
+             d["buffers"][0]["uri"] = "data:application/octet-stream;base64,@@@";
+         },
+         "base64"},
+        {"external file", [](nlohmann::json& d) { d["buffers"][0]["uri"] = "mesh.bin"; },
+         "embedded"},
+        {"count beyond buffer", [](nlohmann::json& d) { d["accessors"][0]["count"] = 1000000; },
+         "does not fit"},
+        {"index beyond vertices", [](nlohmann::json& d) { d["accessors"][3]["bufferView"] = 2; },
+         "beyond the 4 vertices"},
+        {"no meshes", [](nlohmann::json& d) { d.erase("meshes"); }, "missing or malformed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json document = good;
+        c.spoil(document);
+        std::string error;
+        EXPECT_FALSE(engine::ReadGltfMesh(document.dump(), &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(engine::ReadGltfMesh("{", &error));
+}
+
+TEST(MeshRendererTest, LoadsPrimitivesAndReportsMissingMeshesAndMaterialsOnce) {
+    engine::LogCapture capture;
+    SceneHarness h(R"({"objects": [
+        {"name": "Ball", "components": [{"type": "MeshRenderer", "mesh": "primitive:sphere",
+            "materials": [{"name": "Fur", "color": "#FF8000", "floats": {"_Glossiness": 0.5}}]}]},
+        {"name": "Vase", "components": [{"type": "MeshRenderer", "mesh": "meshes/none.gltf"}]}
+    ]})",
+                   EngineOnly());
+    auto& ball = h.Get<engine::MeshRenderer>("Ball");
+    ASSERT_NE(ball.sharedMesh(), nullptr);
+    EXPECT_EQ(ball.material().GetFloat("_Glossiness"), 0.5f);
+    EXPECT_EQ(ball.FindMaterial("Fur"), &ball.material());
+    EXPECT_EQ(ball.FindMaterial("Glass"), nullptr);
+    EXPECT_EQ(ball.FindMaterial("Glass"), nullptr);
+    EXPECT_EQ(capture.CountContaining("'Ball': no material named 'Glass'"), 1);
+    EXPECT_EQ(h.Get<engine::MeshRenderer>("Vase").sharedMesh(), nullptr);
+    EXPECT_EQ(capture.CountContaining("'Vase': no mesh named 'no mesh file 'meshes/none.gltf''"),
+              1);
+}
+
+}  // namespace

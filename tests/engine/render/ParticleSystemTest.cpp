@@ -1,0 +1,65 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "tests/support/SceneHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::SceneHarness;
+
+SceneHarness::Options EngineOnly() {
+    SceneHarness::Options options;
+    options.installGame = false;
+    return options;
+}
+
+TEST(ParticleSystemTest, OneShotEmitsForItsDurationThenDiesOut) {
+    SceneHarness h(R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem",
+        "duration": 1, "loop": false, "emissionRate": 50, "startLifetime": 0.5}]}]})",
+                   EngineOnly());
+    auto& sparks = h.Get<engine::ParticleSystem>("Sparks");
+    h.RunSeconds(0.4f);
+    EXPECT_TRUE(sparks.isEmitting());
+    EXPECT_NEAR(sparks.particleCount(), 20, 1);
+    h.RunSeconds(0.7f);
+    EXPECT_FALSE(sparks.isEmitting());
+    EXPECT_TRUE(sparks.isPlaying());
+    h.RunSeconds(0.5f);
+    EXPECT_FALSE(sparks.isPlaying());
+    EXPECT_EQ(sparks.particleCount(), 0);
+}
+
+TEST(ParticleSystemTest, StopAndEmissionSwitchHaltNewParticles) {
+    SceneHarness h(R"({"objects": [{"name": "Smoke", "components": [{"type": "ParticleSystem",
+        "playOnAwake": false, "emissionRate": 100, "maxParticles": 30}]}]})",
+                   EngineOnly());
+    auto& smoke = h.Get<engine::ParticleSystem>("Smoke");
+    h.Step(5);
+    EXPECT_FALSE(smoke.isPlaying());
+    h.Object("Smoke").SendMessage("Play");
+    h.RunSeconds(0.5f);
+    EXPECT_EQ(smoke.particleCount(), 30);
+    smoke.emissionEnabled = false;
+    h.RunSeconds(1.1f);
+    EXPECT_EQ(smoke.particleCount(), 0);
+    EXPECT_TRUE(smoke.isPlaying());
+    smoke.Stop();
+    EXPECT_FALSE(smoke.isPlaying());
+}
+
+TEST(TrailRendererTest, KeepsTheLastSecondsOfMovement) {
+    SceneHarness h(R"({"objects": [{"name": "Kite", "components": [{"type": "TrailRenderer",
+        "time": 0.5}]}]})",
+                   EngineOnly());
+    auto& kite = h.Object("Kite").transform();
+    for (int i = 0; i < 50; ++i) {
+        kite.Translate({1, 0, 0});
+        h.Step();
+    }
+    const auto& points = h.Get<engine::TrailRenderer>("Kite").points();
+    EXPECT_NEAR(static_cast<float>(points.size()), 26, 1);
+    EXPECT_EQ(points.back().position, kite.position());
+}
+
+}  // namespace
