@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/behaviours/Rotator.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/data/ComponentRegistry.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterRenderComponents(registry);
     RegisterCameraComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 void InstallEngine(Runtime& runtime, const EngineOptions&) {

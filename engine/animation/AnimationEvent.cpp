@@ -1,0 +1,39 @@
+#include "engine/animation/AnimationEvent.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+const std::vector<RecordMember<AnimationEvent>>& AnimationEvent::Members() {
+    static const std::vector<RecordMember<AnimationEvent>> members = {
+        Member("time", &AnimationEvent::time),
+        Member("operation", &AnimationEvent::operation),
+        Member("argument", &AnimationEvent::argument),
+    };
+    return members;
+}
+
+void FireEvents(const std::vector<AnimationEvent>& events, double from, double to, float length,
+                bool loop, GameObject& object) {
+    if (events.empty() || to <= from) return;
+    // A moment counts as passed when it lies in (from, to]; playback starting at 0 includes 0.
+    double start = from == 0 ? -kAnimationTimeEpsilon : from + kAnimationTimeEpsilon;
+    double end = to + kAnimationTimeEpsilon;
+    std::vector<AnimationEvent> current = events;  // an event may change the animation
+    for (const AnimationEvent& event : current) {
+        int times = 0;
+        if (loop && length > 0) {
+            double first = std::max(std::floor((start - event.time) / length) + 1, 0.0);
+            double last = std::floor((end - event.time) / length);
+            times = static_cast<int>(std::max(0.0, last - first + 1));
+        } else {
+            times = start < event.time && event.time <= end ? 1 : 0;
+        }
+        for (int i = 0; i < times; ++i) object.SendMessage(event.operation, event.argument);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Animator::Awake() {
+    for (const AnimatorParameter& p : parameters) values_[p.name] = Value{p.type, p.value};
+    for (const AnimatorTransition& t : transitions) {
+        StateIndex(t.to);
+        if (!t.fromAny()) StateIndex(t.from);
+        for (const AnimatorCondition& c : t.conditions)
+            if (!Find(c.parameter)) missing_.Warn(*this, "parameter", c.parameter);
+    }
+    int first = defaultState.empty() ? 0 : StateIndex(defaultState);
+    if (!states.empty()) Enter(first < 0 ? 0 : first, 0, 0);
+}
+
+void Animator::Update() {
+    if (current_ < 0 || current_ >= static_cast<int>(states.size())) return;
+    const AnimatorState& state = states[static_cast<size_t>(current_)];
+    float dt = time().deltaTime();
+    fadeLeft_ = std::max(0.0f, fadeLeft_ - dt);
+    double before = seconds_;
+    seconds_ += static_cast<double>(dt) * speed * state.speed;
+    FireEvents(state.events, before, seconds_, state.length, state.loop, gameObject());
+    if (state.length > 0 && !state.loop) seconds_ = std::min(seconds_, double{state.length});
+    for (bool anyPass : {true, false}) {
+        for (const AnimatorTransition& t : transitions) {
+            if (t.fromAny() != anyPass || !Holds(t, before, seconds_)) continue;
+            int target = StateIndex(t.to);
+            if (target < 0 || (anyPass && target == current_)) continue;
+            // A transition uses up the triggers it tested.
+            for (const AnimatorCondition& c : t.conditions)
+                if (auto v = values_.find(c.parameter);
+                    v != values_.end() && v->second.type == AnimatorParameterType::Trigger)
+                    v->second.number = 0;
+            Enter(target, t.duration, 0);
+            return;
+        }
+    }
+}
+
+bool Animator::Holds(const AnimatorTransition& t, double before, double after) const {
+    if (!t.fromAny() && t.from != states[static_cast<size_t>(current_)].name) return false;
+    if (t.hasExitTime) {
+        const AnimatorState& state = states[static_cast<size_t>(current_)];
+        double length = std::max(state.length, 1e-6f);
+        double now = (after + kAnimationTimeEpsilon) / length;
+        double then = (before + kAnimationTimeEpsilon) / length;
+        // A looping state passes its exit time once per play-through; a one-shot stays past it.
+        bool passed = state.loop ? std::floor(then - t.exitTime) < std::floor(now - t.exitTime)
+                                 : now >= t.exitTime;
+        if (!passed) return false;
+    }
+    for (const AnimatorCondition& c : t.conditions) {
+        const Value* v = Find(c.parameter);
+        if (!v) return false;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = v->number != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = v->number == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v->number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v->number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v->number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v->number != c.threshold;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::Enter(int state, float fade, double startSeconds) {
+    previous_ = current_ < 0 ? state : current_;
+    current_ = state;
+    seconds_ = startSeconds;
+    fadeLeft_ = current_ == previous_ ? 0 : fade;
+}
+
+int Animator::StateIndex(std::string_view name) {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    missing_.Warn(*this, "state", name);
+    return -1;
+}
+
+Animator::Value* Animator::Parameter(std::string_view name, AnimatorParameterType type) {
+    auto it = values_.find(name);
+    if (it == values_.end() || it->second.type != type) {
+        missing_.Debug(*this, "parameter", name);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const Animator::Value* Animator::Find(std::string_view name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Value* v = Parameter(name, AnimatorParameterType::Float)) v->number = value;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Value* v = Parameter(name, AnimatorParameterType::Int))
+        v->number = static_cast<float>(value);
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Value* v = Parameter(name, AnimatorParameterType::Bool)) v->number = value ? 1.0f : 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (Value* v = Parameter(name, AnimatorParameterType::Trigger)) v->number = 1;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (Value* v = Parameter(name, AnimatorParameterType::Trigger)) v->number = 0;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Value* v = Find(name);
+    return v ? v->number : 0;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(std::lround(GetFloat(name)));
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    return GetFloat(name) != 0;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    int index = StateIndex(state);
+    if (index >= 0)
+        Enter(index, 0,
+              static_cast<double>(normalizedTime) * states[static_cast<size_t>(index)].length);
+}
+
+void Animator::CrossFade(std::string_view state, float seconds) {
+    if (int index = StateIndex(state); index >= 0) Enter(index, seconds, 0);
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo() const {
+    if (current_ < 0 || current_ >= static_cast<int>(states.size())) return {};
+    const AnimatorState& state = states[static_cast<size_t>(current_)];
+    float length = state.length / std::max(std::abs(state.speed * speed), 1e-6f);
+    float normalized = state.length > 0 ? static_cast<float>(seconds_ / state.length) : 1;
+    return AnimatorStateInfo{state.name, normalized, length, state.speed, state.loop};
+}
+
+std::string_view Animator::previousState() const {
+    if (!IsInTransition() || previous_ >= static_cast<int>(states.size())) return "";
+    return states[static_cast<size_t>(previous_)].name;
+}
+
+void Animator::Describe(TypeBuilder& builder) {
+    builder.Field("parameters", &Animator::parameters)
+        .Field("states", &Animator::states)
+        .Field("transitions", &Animator::transitions)
+        .Field("defaultState", &Animator::defaultState)
+        .Field("speed", &Animator::speed)
+        .Operation("SetTrigger", &Animator::SetTriggerOperation)
+        .Operation("Play", &Animator::PlayOperation);
+}
+
+}  // namespace engine
