@@ -5,6 +5,7 @@
 #include "engine/camera/CameraComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
+    RegisterPhysicsComponents(registry);
     RegisterInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterRenderComponents(registry);
@@ -20,8 +22,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
 }
 
-void InstallEngine(Runtime& runtime, const EngineOptions&) {
+void InstallEngine(Runtime& runtime, const EngineOptions& options) {
     RegisterEngineComponents(runtime.registry());
+    if (options.physics) InstallPhysics(runtime);
 }
 
 }  // namespace engine

@@ -1,0 +1,796 @@
+#include "engine/physics/BulletPhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+btVector3 ToBt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The share of velocity that drag leaves after one second, as Bullet's damping wants it, so that
+// each step keeps 1 / (1 + step * drag) of the velocity.
+float Damping(float drag, float step) {
+    if (!(drag > 0) || !(step > 0)) return 0;
+    return 1 - std::pow(1 / (1 + step * drag), 1 / step);
+}
+
+struct Record;
+
+// One Bullet object: the solid or the trigger colliders of a record.
+struct Part {
+    Record* record = nullptr;
+    bool trigger = false;
+    std::unique_ptr<BulletShapes> shapes;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+// The settings of a rigid body last given to Bullet, to notice field changes.
+struct Applied {
+    float mass = 0, drag = 0, angularDrag = 0;
+    bool useGravity = false, kinematic = false;
+    RigidbodyConstraints constraints;
+    glm::vec3 gravity{0};
+    bool operator==(const Applied&) const = default;
+};
+
+// Everything Bullet holds for one owner object: a rigid body's object with the colliders that
+// move with it, or an object's own static colliders.
+struct Record {
+    Handle<GameObject> owner;
+    uint32_t ownerSlot = 0;
+    Handle<Rigidbody> body;
+    btRigidBody* rigid = nullptr;  // the part object that is simulated, if any
+    Part solid, trigger;
+    Applied applied;
+    int layer = 0;
+    glm::vec3 lastPosition{0};
+    glm::quat lastRotation{1, 0, 0, 0};
+    glm::vec3 previousPosition{0};
+    glm::quat previousRotation{1, 0, 0, 0};
+    std::optional<glm::vec3> movePosition;
+    std::optional<glm::quat> moveRotation;
+    glm::vec3 stepVelocity{0};
+    bool inWorld = false;       // the rigid body has been added with its settings
+    bool wasAwake = false;      // awake after the last step (the step it fell asleep in counts)
+    bool pendingWrite = false;  // a move was applied: the transform follows after the step
+
+    bool dynamic() const { return rigid && !applied.kinematic; }
+    std::vector<Part*> parts() {
+        std::vector<Part*> list;
+        for (Part* part : {&solid, &trigger})
+            if (part->object) list.push_back(part);
+        return list;
+    }
+};
+
+Part* PartOf(const btCollisionObject* object) {
+    return object ? static_cast<Part*>(object->getUserPointer()) : nullptr;
+}
+
+// Whether two Bullet objects may touch: at least one moves, solid statics and kinematic bodies
+// only meet through triggers, and their layers collide.
+bool Interact(const PhysicsWorld& world, const Part& a, const Part& b) {
+    const Record& ra = *a.record;
+    const Record& rb = *b.record;
+    if (&ra == &rb) return false;
+    if (!ra.rigid && !rb.rigid) return false;
+    if (!ra.dynamic() && !rb.dynamic() && !a.trigger && !b.trigger) return false;
+    return world.LayersCollide(ra.layer, rb.layer);
+}
+
+class FilteringDispatcher : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+        const Part* pa = PartOf(a);
+        const Part* pb = PartOf(b);
+        return !pa || !pb || Interact(world_, *pa, *pb);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+// Which Bullet objects a query looks at.
+struct QueryFilter {
+    int layerMask = LayerMask::kAll;
+    bool hitTriggers = true;
+    bool Accept(const btCollisionObject* object) const {
+        const Part* part = PartOf(object);
+        if (!part) return false;
+        if (part->trigger && !hitTriggers) return false;
+        return (static_cast<uint32_t>(layerMask) >> (part->record->layer & 31)) & 1u;
+    }
+};
+
+struct Hit {
+    const btCollisionObject* object = nullptr;
+    int child = 0;
+    float fraction = 1;
+    btVector3 point, normal;
+};
+
+// Collects ray hits: only the nearest, or all of them.
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(btVector3 from, btVector3 to, QueryFilter filter, bool all)
+        : from(from), to(to), filter(filter), all(all) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        Hit hit;
+        hit.object = result.m_collisionObject;
+        hit.child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        hit.fraction = result.m_hitFraction;
+        hit.point = from.lerp(to, result.m_hitFraction);
+        hit.normal = normalInWorldSpace
+                         ? result.m_hitNormalLocal
+                         : hit.object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        m_collisionObject = hit.object;
+        if (all) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        hits.assign(1, hit);
+        return result.m_hitFraction;
+    }
+    btVector3 from, to;
+    QueryFilter filter;
+    bool all;
+    std::vector<Hit> hits;
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    explicit SweepCallback(QueryFilter filter) : filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        hit.object = result.m_hitCollisionObject;
+        hit.child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        hit.fraction = result.m_hitFraction;
+        hit.point = result.m_hitPointLocal;
+        hit.normal = normalInWorldSpace
+                         ? result.m_hitNormalLocal
+                         : hit.object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        m_closestHitFraction = result.m_hitFraction;
+        return result.m_hitFraction;
+    }
+    QueryFilter filter;
+    Hit hit;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject* probe, QueryFilter filter)
+        : probe(probe), filter(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
+        if (point.getDistance() > 0) return 0;
+        bool probeIsA = a->getCollisionObject() == probe;
+        const btCollisionObject* other =
+            probeIsA ? b->getCollisionObject() : a->getCollisionObject();
+        if (const Part* part = PartOf(other))
+            if (Collider* collider = part->shapes->ColliderAt(probeIsA ? indexB : indexA))
+                found.push_back(collider);
+        return 0;
+    }
+    const btCollisionObject* probe;
+    QueryFilter filter;
+    std::vector<Collider*> found;
+};
+
+class BulletPhysicsWorld final : public PhysicsWorld {
+public:
+    explicit BulletPhysicsWorld(Scene& scene)
+        : scene_(scene),
+          dispatcher_(&configuration_, *this),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {}
+
+    ~BulletPhysicsWorld() override {
+        for (auto& record : records_) Remove(*record);
+    }
+
+    void OnSceneStarted(Scene& scene) override {
+        ReadSettings(scene.settings());
+        world_.setGravity(ToBt(gravity()));
+        ProcessDirty();
+    }
+
+    void FixedStep(Scene&, float step) override {
+        ProcessDirty();
+        for (auto& record : records_) PrepareForStep(*record, step);
+        world_.stepSimulation(step, 0, step);
+        for (auto& record : records_) AfterStep(*record);
+        GatherContacts();
+        contacts_.Deliver();
+    }
+
+    void Update(Scene& scene, float) override {
+        const Time& time = scene.context().time;
+        float alpha = static_cast<float>(
+            std::clamp((time.timeAsDouble() - time.fixedTime()) / time.fixedDeltaTime(), 0.0, 1.0));
+        for (auto& record : records_) {
+            Rigidbody* body = record->body.Get();
+            GameObject* owner = record->owner.Get();
+            if (!owner || !body || !record->dynamic() ||
+                body->Interpolation != RigidbodyInterpolation::Interpolate)
+                continue;
+            const btTransform& now = record->rigid->getWorldTransform();
+            WriteTransform(*record, *owner,
+                           glm::mix(record->previousPosition, ToGlm(now.getOrigin()), alpha),
+                           glm::slerp(record->previousRotation, ToGlm(now.getRotation()), alpha));
+        }
+    }
+
+    void MarkDirty(GameObject& object) override { dirty_.push_back(object); }
+
+    glm::vec3 Velocity(const Rigidbody& body) override {
+        btRigidBody* rigid = RigidOf(body);
+        return rigid ? ToGlm(rigid->getLinearVelocity()) : glm::vec3(0);
+    }
+    void SetVelocity(Rigidbody& body, glm::vec3 velocity) override {
+        if (btRigidBody* rigid = RigidOf(body)) {
+            rigid->setLinearVelocity(ToBt(velocity) * rigid->getLinearFactor());
+            rigid->activate(true);
+        }
+    }
+    glm::vec3 AngularVelocity(const Rigidbody& body) override {
+        btRigidBody* rigid = RigidOf(body);
+        return rigid ? ToGlm(rigid->getAngularVelocity()) : glm::vec3(0);
+    }
+    void SetAngularVelocity(Rigidbody& body, glm::vec3 velocity) override {
+        if (btRigidBody* rigid = RigidOf(body)) {
+            rigid->setAngularVelocity(ToBt(velocity) * rigid->getAngularFactor());
+            rigid->activate(true);
+        }
+    }
+
+    void AddForce(Rigidbody& body, glm::vec3 force, ForceMode mode) override {
+        Record* record = RecordOf(body);
+        if (!record || !record->dynamic()) return;
+        btRigidBody& rigid = *record->rigid;
+        btVector3 f = ToBt(force);
+        float mass = record->applied.mass;
+        switch (mode) {
+            case ForceMode::Force:
+                rigid.applyCentralForce(f);
+                break;
+            case ForceMode::Acceleration:
+                rigid.applyCentralForce(f * mass);
+                break;
+            case ForceMode::Impulse:
+                rigid.applyCentralImpulse(f);
+                break;
+            case ForceMode::VelocityChange:
+                rigid.applyCentralImpulse(f * mass);
+                break;
+        }
+        rigid.activate(true);
+    }
+
+    void AddTorque(Rigidbody& body, glm::vec3 torque, ForceMode mode) override {
+        Record* record = RecordOf(body);
+        if (!record || !record->dynamic()) return;
+        btRigidBody& rigid = *record->rigid;
+        btVector3 t = ToBt(torque);
+        // Acceleration and velocity change scale by the inertia, so every body turns alike.
+        btVector3 inertial = rigid.getInvInertiaTensorWorld().inverse() * t;
+        switch (mode) {
+            case ForceMode::Force:
+                rigid.applyTorque(t);
+                break;
+            case ForceMode::Acceleration:
+                rigid.applyTorque(inertial);
+                break;
+            case ForceMode::Impulse:
+                rigid.applyTorqueImpulse(t);
+                break;
+            case ForceMode::VelocityChange:
+                rigid.applyTorqueImpulse(inertial);
+                break;
+        }
+        rigid.activate(true);
+    }
+
+    void MovePosition(Rigidbody& body, glm::vec3 position) override {
+        if (Record* record = RecordOf(body); record && Finite(position))
+            record->movePosition = position;
+    }
+    void MoveRotation(Rigidbody& body, glm::quat rotation) override {
+        if (Record* record = RecordOf(body)) record->moveRotation = glm::normalize(rotation);
+    }
+
+    bool IsSleeping(const Rigidbody& body) override {
+        btRigidBody* rigid = RigidOf(body);
+        return rigid && rigid->getActivationState() == ISLAND_SLEEPING;
+    }
+    void SetSleeping(Rigidbody& body, bool sleeping) override {
+        Record* record = RecordOf(body);
+        if (!record || !record->dynamic()) return;
+        if (sleeping) {
+            record->rigid->setLinearVelocity(btVector3(0, 0, 0));
+            record->rigid->setAngularVelocity(btVector3(0, 0, 0));
+            record->rigid->setActivationState(ISLAND_SLEEPING);
+        } else {
+            record->rigid->activate(true);
+        }
+    }
+
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                      int layerMask, bool hitTriggers) override {
+        std::vector<RaycastHit> hits =
+            Ray(origin, direction, maxDistance, {layerMask, hitTriggers}, false);
+        if (hits.empty()) return std::nullopt;
+        return hits.front();
+    }
+
+    std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                       int layerMask, bool hitTriggers) override {
+        return Ray(origin, direction, maxDistance, {layerMask, hitTriggers}, true);
+    }
+
+    std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                         float maxDistance, int layerMask,
+                                         bool hitTriggers) override {
+        if (!ValidRay(origin, direction, maxDistance) || !(radius > 0)) return std::nullopt;
+        ProcessDirty();
+        direction = glm::normalize(direction);
+        btSphereShape sphere(radius);
+        btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+        btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
+        SweepCallback callback({layerMask, hitTriggers});
+        world_.convexSweepTest(&sphere, from, to, callback);
+        if (!callback.hasHit()) return std::nullopt;
+        return MakeHit(callback.hit, maxDistance);
+    }
+
+    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask,
+                                         bool hitTriggers) override {
+        if (!Finite(center) || !(radius > 0)) return {};
+        ProcessDirty();
+        btSphereShape sphere(radius);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+        OverlapCallback callback(&probe, {layerMask, hitTriggers});
+        world_.contactTest(&probe, callback);
+        std::vector<Collider*>& found = callback.found;
+        std::sort(found.begin(), found.end(),
+                  [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        std::erase_if(found, [](Collider* c) { return c->IsBeingDestroyed(); });
+        return found;
+    }
+
+private:
+    static bool ValidRay(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+        return Finite(origin) && Finite(direction) && glm::length(direction) > 1e-9f &&
+               maxDistance > 0 && !std::isnan(maxDistance);
+    }
+
+    std::vector<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                QueryFilter filter, bool all) {
+        if (!ValidRay(origin, direction, maxDistance)) return {};
+        ProcessDirty();
+        direction = glm::normalize(direction);
+        // Rays longer than the world are cut, so that an "infinite" distance stays usable.
+        float length = std::min(maxDistance, 1e6f);
+        btVector3 from = ToBt(origin);
+        btVector3 to = ToBt(origin + direction * length);
+        RayCallback callback(from, to, filter, all);
+        world_.rayTest(from, to, callback);
+        std::vector<RaycastHit> hits;
+        for (const Hit& hit : callback.hits)
+            if (auto made = MakeHit(hit, length)) hits.push_back(*made);
+        if (!all) return hits;
+        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.distance < b.distance;
+        });
+        // A mesh reports each triangle it crosses: keep the nearest hit per collider.
+        std::vector<RaycastHit> unique;
+        for (const RaycastHit& hit : hits)
+            if (std::none_of(unique.begin(), unique.end(),
+                             [&](const RaycastHit& u) { return u.collider == hit.collider; }))
+                unique.push_back(hit);
+        return unique;
+    }
+
+    static std::optional<RaycastHit> MakeHit(const Hit& hit, float length) {
+        const Part* part = PartOf(hit.object);
+        Collider* collider = part ? part->shapes->ColliderAt(hit.child) : nullptr;
+        if (!collider || collider->IsBeingDestroyed()) return std::nullopt;
+        RaycastHit result;
+        result.point = ToGlm(hit.point);
+        result.normal = glm::normalize(ToGlm(hit.normal));
+        result.distance = hit.fraction * length;
+        result.collider = collider;
+        result.rigidbody = part->record->body.Get();
+        result.transform = &collider->transform();
+        return result;
+    }
+
+    Record* RecordOf(const Rigidbody& body) {
+        ProcessDirty();
+        auto it = byOwner_.find(body.gameObject().Slot());
+        if (it == byOwner_.end() || it->second->body.Get() != &body) return nullptr;
+        return it->second;
+    }
+    btRigidBody* RigidOf(const Rigidbody& body) {
+        Record* record = RecordOf(body);
+        return record ? record->rigid : nullptr;
+    }
+
+    // Rebuilds the records touched by the objects marked dirty since the last time.
+    void ProcessDirty() {
+        if (dirty_.empty()) return;
+        std::vector<Handle<GameObject>> dirty = std::move(dirty_);
+        dirty_.clear();
+        std::vector<GameObject*> rebuild;
+        auto want = [&](GameObject& object) {
+            if (std::find(rebuild.begin(), rebuild.end(), &object) == rebuild.end())
+                rebuild.push_back(&object);
+        };
+        std::function<void(GameObject&)> wantSubtree = [&](GameObject& object) {
+            want(object);
+            for (Transform* child : object.transform().children()) wantSubtree(child->gameObject());
+        };
+        for (const Handle<GameObject>& handle : dirty) {
+            GameObject* object = handle.Get();
+            if (!object) continue;
+            for (Transform* t = object->transform().parent(); t; t = t->parent())
+                want(t->gameObject());
+            wantSubtree(*object);
+        }
+        std::erase_if(records_, [&](const std::unique_ptr<Record>& record) {
+            GameObject* owner = record->owner.Get();
+            bool stale = !owner || owner->IsBeingDestroyed() ||
+                         std::find(rebuild.begin(), rebuild.end(), owner) != rebuild.end();
+            for (const Part* part : record->parts())
+                for (const Handle<Collider>& collider : part->shapes->colliders())
+                    if (!collider || !collider->isActiveAndEnabled()) stale = true;
+            if (!stale) return false;
+            if (owner) want(*owner);
+            if (record->rigid && owner)
+                kept_[owner] = {record->rigid->getLinearVelocity(),
+                                record->rigid->getAngularVelocity()};
+            Remove(*record);
+            byOwner_.erase(record->ownerSlot);
+            return true;
+        });
+        for (GameObject* object : rebuild) Build(*object);
+        kept_.clear();
+    }
+
+    // Gathers the colliders that move with a rigid body: on its object and on children without
+    // a rigid body of their own.
+    static void GatherBodyColliders(GameObject& object, const Transform& origin,
+                                    std::vector<BulletShapes::Entry>& solid,
+                                    std::vector<BulletShapes::Entry>& trigger) {
+        glm::quat inverse = glm::inverse(origin.rotation());
+        for (Collider* collider : object.GetComponents<Collider>()) {
+            if (!collider->isActiveAndEnabled()) continue;
+            const Transform& t = object.transform();
+            BulletShapes::Entry entry{collider, inverse * (t.position() - origin.position()),
+                                      inverse * t.rotation(), t.lossyScale()};
+            (collider->IsTrigger ? trigger : solid).push_back(entry);
+        }
+        for (Transform* child : object.transform().children()) {
+            GameObject& next = child->gameObject();
+            bool ownBody = false;
+            for (Rigidbody* body : next.GetComponents<Rigidbody>())
+                ownBody = ownBody || body->isActiveAndEnabled();
+            if (!ownBody && next.activeInHierarchy())
+                GatherBodyColliders(next, origin, solid, trigger);
+        }
+    }
+
+    static Rigidbody* LiveBody(const GameObject& object) {
+        for (Rigidbody* body : object.GetComponents<Rigidbody>())
+            if (body->isActiveAndEnabled()) return body;
+        return nullptr;
+    }
+
+    void Build(GameObject& object) {
+        if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
+        Rigidbody* body = LiveBody(object);
+        std::vector<BulletShapes::Entry> solid, trigger;
+        if (body) {
+            GatherBodyColliders(object, object.transform(), solid, trigger);
+        } else {
+            for (Collider* collider : object.GetComponents<Collider>())
+                if (collider->isActiveAndEnabled() && !collider->attachedRigidbody())
+                    (collider->IsTrigger ? trigger : solid)
+                        .push_back(
+                            {collider, {0, 0, 0}, {1, 0, 0, 0}, object.transform().lossyScale()});
+        }
+        if (solid.empty() && trigger.empty()) return;
+        Transform& t = object.transform();
+        glm::vec3 position = t.position();
+        glm::quat rotation = t.rotation();
+        if (!Finite(position) || std::isnan(rotation.w + rotation.x + rotation.y + rotation.z)) {
+            Log::Errorf(
+                "Physics: '{}' has a position or rotation that is not a number; it gets "
+                "no body",
+                t.Path());
+            return;
+        }
+        bool moving = body != nullptr;
+        if (body && !(body->Mass > 0 && std::isfinite(body->Mass))) {
+            Log::Errorf("Rigidbody on '{}': mass {} must be positive; the object stays static",
+                        t.Path(), body->Mass);
+            moving = false;
+        }
+        auto record = std::make_unique<Record>();
+        record->owner = object;
+        record->ownerSlot = object.Slot();
+        record->body = body;
+        record->layer = object.layer;
+        record->lastPosition = record->previousPosition = position;
+        record->lastRotation = record->previousRotation = rotation;
+        const Resources& resources = scene_.context().resources;
+        for (auto [part, entries, isTrigger] :
+             {std::tuple{&record->solid, &solid, false}, {&record->trigger, &trigger, true}}) {
+            part->record = record.get();
+            part->trigger = isTrigger;
+            if (entries->empty()) continue;
+            part->shapes = std::make_unique<BulletShapes>(*entries, moving, resources);
+            if (!part->shapes->shape()) part->shapes.reset();
+        }
+        Part* simulated = record->solid.shapes ? &record->solid : &record->trigger;
+        if (!simulated->shapes) return;
+        btTransform pose(ToBt(rotation), ToBt(position));
+        for (Part* part : {&record->solid, &record->trigger}) {
+            if (!part->shapes) continue;
+            for (const Handle<Collider>& collider : part->shapes->colliders())
+                AssignSerial(*collider);
+            if (moving && part == simulated) {
+                btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, part->shapes->shape());
+                auto rigid = std::make_unique<btRigidBody>(info);
+                record->rigid = rigid.get();
+                part->object = std::move(rigid);
+            } else {
+                part->object = std::make_unique<btCollisionObject>();
+                part->object->setCollisionShape(part->shapes->shape());
+            }
+            btCollisionObject& bullet = *part->object;
+            const PhysicMaterial& material = part->shapes->colliders().front()->Material;
+            bullet.setFriction(material.friction);
+            bullet.setRestitution(material.bounce);
+            bullet.setUserPointer(part);
+            bullet.setWorldTransform(pose);
+            bullet.setInterpolationWorldTransform(pose);
+            int flags = part->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+            if (&bullet == record->rigid) {
+                bullet.setCollisionFlags(flags);
+                continue;
+            }
+            if (moving) {
+                // Triggers riding on a rigid body follow it after each step.
+                bullet.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+                bullet.setActivationState(DISABLE_DEACTIVATION);
+                world_.addCollisionObject(&bullet, btBroadphaseProxy::DefaultFilter,
+                                          btBroadphaseProxy::AllFilter);
+            } else {
+                bullet.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+                world_.addCollisionObject(
+                    &bullet, btBroadphaseProxy::StaticFilter,
+                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            }
+        }
+        if (record->rigid) {
+            ApplySettings(*record);
+            if (auto kept = kept_.find(&object); kept != kept_.end()) {
+                record->rigid->setLinearVelocity(kept->second.first);
+                record->rigid->setAngularVelocity(kept->second.second);
+            }
+        } else {
+            record->body.Reset();
+        }
+        byOwner_[record->ownerSlot] = record.get();
+        records_.push_back(std::move(record));
+    }
+
+    void Remove(Record& record) {
+        for (Part* part : record.parts())
+            if (part->object->getBroadphaseHandle())
+                world_.removeCollisionObject(part->object.get());
+        record.inWorld = false;
+    }
+
+    // Gives Bullet the rigid body's current field values when they changed.
+    void ApplySettings(Record& record) {
+        Rigidbody* body = record.body.Get();
+        if (!body) return;
+        Applied now{body->Mass > 0 && std::isfinite(body->Mass) ? body->Mass : record.applied.mass,
+                    body->Drag,
+                    body->AngularDrag,
+                    body->UseGravity,
+                    body->IsKinematic,
+                    body->Constraints,
+                    gravity()};
+        if (record.inWorld && now == record.applied) return;
+        btRigidBody& rigid = *record.rigid;
+        if (record.inWorld) world_.removeRigidBody(&rigid);
+        int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        rigid.setCollisionFlags(now.kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
+                                              : flags);
+        btVector3 inertia(0, 0, 0);
+        if (!now.kinematic) rigid.getCollisionShape()->calculateLocalInertia(now.mass, inertia);
+        rigid.setMassProps(now.kinematic ? 0 : now.mass, inertia);
+        rigid.updateInertiaTensor();
+        float step = scene_.context().time.fixedDeltaTime();
+        rigid.setDamping(Damping(now.drag, step), Damping(now.angularDrag, step));
+        btVector3 linear, angular;
+        for (int axis = 0; axis < 3; ++axis) {
+            linear[axis] = now.constraints.PositionFrozen(axis) ? 0 : 1;
+            angular[axis] = now.constraints.RotationFrozen(axis) ? 0 : 1;
+        }
+        rigid.setLinearFactor(linear);
+        rigid.setAngularFactor(angular);
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        if (now.kinematic) {
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            rigid.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid.forceActivationState(ACTIVE_TAG);
+            rigid.setDeactivationTime(0);
+        }
+        world_.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        rigid.setGravity(now.useGravity ? ToBt(now.gravity) : btVector3(0, 0, 0));
+        record.applied = now;
+        record.inWorld = true;
+    }
+
+    // Takes field changes, moves asked for, and transforms moved by game code into Bullet.
+    void PrepareForStep(Record& record, float) {
+        GameObject* owner = record.owner.Get();
+        if (!owner) return;
+        record.layer = owner->layer;
+        if (record.rigid) ApplySettings(record);
+        const Transform& t = owner->transform();
+        glm::vec3 position = t.position();
+        glm::quat rotation = t.rotation();
+        bool moved = position != record.lastPosition || rotation != record.lastRotation;
+        bool asked = record.movePosition || record.moveRotation;
+        if (record.rigid) {
+            record.stepVelocity = ToGlm(record.rigid->getLinearVelocity());
+            const btTransform& now = record.rigid->getWorldTransform();
+            record.previousPosition = ToGlm(now.getOrigin());
+            record.previousRotation = ToGlm(now.getRotation());
+            if (!moved) {
+                position = record.previousPosition;
+                rotation = record.previousRotation;
+            }
+        }
+        if (!moved && !asked) return;
+        position = record.movePosition.value_or(position);
+        rotation = record.moveRotation.value_or(rotation);
+        record.movePosition.reset();
+        record.moveRotation.reset();
+        record.pendingWrite = asked;
+        record.lastPosition = position;
+        record.lastRotation = rotation;
+        if (!Finite(position)) return;
+        btTransform pose(ToBt(rotation), ToBt(position));
+        for (Part* part : record.parts()) {
+            btCollisionObject& bullet = *part->object;
+            bullet.setWorldTransform(pose);
+            // A kinematic body keeps its last pose as the start of its sweep, so Bullet gives it
+            // the velocity that pushes what it meets; everything else jumps.
+            if (&bullet != record.rigid || record.dynamic())
+                bullet.setInterpolationWorldTransform(pose);
+            bullet.activate(true);
+            world_.updateSingleAabb(&bullet);
+        }
+    }
+
+    // Copies simulated poses back to the transforms.
+    void AfterStep(Record& record) {
+        GameObject* owner = record.owner.Get();
+        if (!owner || !record.rigid) return;
+        const btTransform& now = record.rigid->getWorldTransform();
+        if (record.solid.object && record.trigger.object) {
+            record.trigger.object->setWorldTransform(now);
+            world_.updateSingleAabb(record.trigger.object.get());
+        }
+        bool awake = record.rigid->getActivationState() != ISLAND_SLEEPING;
+        bool write = (record.dynamic() && (awake || record.wasAwake)) || record.pendingWrite;
+        record.wasAwake = awake;
+        record.pendingWrite = false;
+        if (write) WriteTransform(record, *owner, ToGlm(now.getOrigin()), ToGlm(now.getRotation()));
+    }
+
+    static void WriteTransform(Record& record, GameObject& owner, glm::vec3 position,
+                               glm::quat rotation) {
+        Transform& t = owner.transform();
+        t.SetPositionAndRotation(position, rotation);
+        record.lastPosition = t.position();
+        record.lastRotation = t.rotation();
+    }
+
+    void GatherContacts() {
+        int manifolds = dispatcher_.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i) {
+            btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+            if (manifold->getNumContacts() == 0) continue;
+            const Part* a = PartOf(manifold->getBody0());
+            const Part* b = PartOf(manifold->getBody1());
+            if (!a || !b || !Interact(*this, *a, *b)) continue;
+            bool trigger = a->trigger || b->trigger;
+            glm::vec3 relative = b->record->stepVelocity - a->record->stepVelocity;
+            for (int j = 0; j < manifold->getNumContacts(); ++j) {
+                const btManifoldPoint& point = manifold->getContactPoint(j);
+                Collider* ca = a->shapes->ColliderAt(point.m_index0);
+                Collider* cb = b->shapes->ColliderAt(point.m_index1);
+                if (!ca || !cb) continue;
+                bool swapped = false;
+                ContactTracker::Pair& pair = contacts_.Touch(*ca, *cb, trigger, swapped);
+                if (trigger) continue;
+                ContactPoint contact;
+                contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) *
+                                      btScalar(0.5));
+                contact.normal = ToGlm(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
+                contact.separation = point.getDistance();
+                pair.points.push_back(contact);
+                pair.relativeVelocity = swapped ? -relative : relative;
+            }
+        }
+    }
+
+    Scene& scene_;
+    btDefaultCollisionConfiguration configuration_;
+    FilteringDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<Record>> records_;
+    std::unordered_map<uint32_t, Record*> byOwner_;
+    std::vector<Handle<GameObject>> dirty_;
+    std::unordered_map<GameObject*, std::pair<btVector3, btVector3>> kept_;
+    ContactTracker contacts_;
+};
+
+}  // namespace
+
+std::unique_ptr<PhysicsWorld> MakeBulletPhysicsWorld(Scene& scene) {
+    return std::make_unique<BulletPhysicsWorld>(scene);
+}
+
+}  // namespace engine

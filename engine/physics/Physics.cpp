@@ -1,0 +1,46 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+std::optional<RaycastHit> Physics::Raycast(const Scene& scene, glm::vec3 origin,
+                                           glm::vec3 direction, float maxDistance, int layerMask,
+                                           bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return std::nullopt;
+    return world->Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Scene& scene, glm::vec3 origin,
+                                            glm::vec3 direction, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return {};
+    return world->RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::optional<RaycastHit> Physics::Linecast(const Scene& scene, glm::vec3 start, glm::vec3 end,
+                                            int layerMask, bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return std::nullopt;
+    return world->Linecast(start, end, layerMask, hitTriggers);
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Scene& scene, glm::vec3 origin, float radius,
+                                              glm::vec3 direction, float maxDistance, int layerMask,
+                                              bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return std::nullopt;
+    return world->SphereCast(origin, radius, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Scene& scene, glm::vec3 center, float radius,
+                                              int layerMask, bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return {};
+    return world->OverlapSphere(center, radius, layerMask, hitTriggers);
+}
+
+}  // namespace engine
