@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/behaviours/Rotator.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/data/ComponentRegistry.h"
@@ -20,10 +21,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterCameraComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterAudioComponents(registry);
 }
 
 void InstallEngine(Runtime& runtime, const EngineOptions& options) {
     RegisterEngineComponents(runtime.registry());
+    InstallAudio(runtime, options.audioDevice);
     if (options.physics) InstallPhysics(runtime);
 }
 

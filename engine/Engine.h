@@ -13,6 +13,8 @@ struct EngineOptions {
     bool physics2d = true;
     /// Navigation meshes and agents.
     bool navigation = true;
+    /// Sound through the sound card (off: a silent mixer that keeps the timing).
+    bool audioDevice = false;
 };
 
 /// Registers every engine component type (the explicit list of each engine folder).

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+class Runtime;
+
+/// Registers the audio source.
+void RegisterAudioComponents(ComponentRegistry& registry);
+/// Installs the mixer and the clip library, and with device the sound card (silent when it
+/// cannot be opened, with a logged warning).
+void InstallAudio(Runtime& runtime, bool device);
+
+}  // namespace engine
