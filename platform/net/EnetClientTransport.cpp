@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::size_t kChannels = 2;
 constexpr int kMaxEventsPerPoll = 100000;
+// The game's own send rates bound the traffic, so ENet's throttle, which drops unreliable
+// packets when round trips vary, must not thin out view states.
+void KeepEverything(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+// Keep-alive probes of an otherwise quiet connection. ENet's default of 0.5 s costs a datagram
+// and its acknowledgement per player twice a second; loss is still noticed by the timeouts.
+constexpr enet_uint32 kKeepAliveMs = 2000;
 
 }  // namespace
 
@@ -67,6 +77,8 @@ void EnetClientTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     for (int handled = 0; result > 0 && handled < kMaxEventsPerPoll; ++handled) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
+                enet_peer_ping_interval(event.peer, kKeepAliveMs);
+                KeepEverything(event.peer);
                 events.push_back(TransportEvent::Connected(0));
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:

@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::size_t kChannels = 2;
 constexpr int kMaxEventsPerPoll = 100000;
+// The game's own send rates bound the traffic, so ENet's throttle, which drops unreliable
+// packets when round trips vary, must not thin out view states.
+void KeepEverything(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+// Keep-alive probes of an otherwise quiet connection. ENet's default of 0.5 s costs a datagram
+// and its acknowledgement per player twice a second; loss is still noticed by the timeouts.
+constexpr enet_uint32 kKeepAliveMs = 2000;
 
 enet_uint32 Flags(Channel channel) {
     return channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -23,9 +33,20 @@ ConnectionId IdOf(ENetPeer* peer) {
 }  // namespace
 
 struct EnetServerTransport::Host {
+    struct Outgoing {
+        ConnectionId connection = 0;
+        Channel channel = Channel::Reliable;
+        ENetPacket* packet = nullptr;
+    };
     ENetHost* host = nullptr;
     std::map<ConnectionId, ENetPeer*> peers;
     ConnectionId nextId = 1;
+    // Packets wait here until Flush, so that everything for one peer leaves in few datagrams.
+    std::vector<Outgoing> outgoing;
+    std::vector<ENetPacket*> created;
+
+    /// Turns one ENet event into a transport event.
+    void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
 };
 
 std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::string& address,
@@ -60,6 +81,7 @@ std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::stri
 EnetServerTransport::EnetServerTransport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
 
 EnetServerTransport::~EnetServerTransport() {
+    Flush();
     for (const auto& [id, peer] : host_->peers) enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(host_->host);
 }
@@ -70,39 +92,50 @@ std::uint16_t EnetServerTransport::Port() const {
 
 void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) {
     ENetEvent event;
-    int result =
-        enet_host_service(host_->host, &event, static_cast<enet_uint32>(std::max(0, waitMs)));
-    for (int handled = 0; result > 0 && handled < kMaxEventsPerPoll; ++handled) {
-        switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT: {
-                const ConnectionId id = host_->nextId++;
-                event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-                host_->peers[id] = event.peer;
-                events.push_back(TransportEvent::Connected(id));
-                break;
-            }
-            case ENET_EVENT_TYPE_DISCONNECT: {
-                const ConnectionId id = IdOf(event.peer);
-                if (id != 0 && host_->peers.erase(id) > 0)
-                    events.push_back(TransportEvent::Disconnected(id, "connection lost"));
-                event.peer->data = nullptr;
-                break;
-            }
-            case ENET_EVENT_TYPE_RECEIVE: {
-                const ConnectionId id = IdOf(event.peer);
-                if (id != 0) {
-                    const auto* data = static_cast<const std::uint8_t*>(event.packet->data);
-                    events.push_back(TransportEvent::Received(
-                        id, event.channelID == 0 ? Channel::Reliable : Channel::Unreliable,
-                        std::vector<std::uint8_t>(data, data + event.packet->dataLength)));
-                }
-                enet_packet_destroy(event.packet);
-                break;
-            }
-            case ENET_EVENT_TYPE_NONE:
-                break;
+    auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
+    // Each service call reads a bounded number of datagrams; call again until the socket is dry.
+    for (int handled = 0; handled < kMaxEventsPerPoll; wait = 0) {
+        int result = enet_host_service(host_->host, &event, wait);
+        if (result <= 0) break;
+        for (; result > 0 && handled < kMaxEventsPerPoll; ++handled) {
+            host_->Dispatch(event, events);
+            result = enet_host_check_events(host_->host, &event);
         }
-        result = enet_host_check_events(host_->host, &event);
+    }
+}
+
+void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
+                                         std::vector<TransportEvent>& events) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            const ConnectionId id = nextId++;
+            event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+            peers[id] = event.peer;
+            enet_peer_ping_interval(event.peer, kKeepAliveMs);
+            KeepEverything(event.peer);
+            events.push_back(TransportEvent::Connected(id));
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            const ConnectionId id = IdOf(event.peer);
+            if (id != 0 && peers.erase(id) > 0)
+                events.push_back(TransportEvent::Disconnected(id, "connection lost"));
+            event.peer->data = nullptr;
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const ConnectionId id = IdOf(event.peer);
+            if (id != 0) {
+                const auto* data = static_cast<const std::uint8_t*>(event.packet->data);
+                events.push_back(TransportEvent::Received(
+                    id, event.channelID == 0 ? Channel::Reliable : Channel::Unreliable,
+                    std::vector<std::uint8_t>(data, data + event.packet->dataLength)));
+            }
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
     }
 }
 
@@ -115,15 +148,13 @@ void EnetServerTransport::Broadcast(std::span<const ConnectionId> connections, C
                                     std::span<const std::uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), Flags(channel));
     if (!packet) return;
-    for (ConnectionId connection : connections) {
-        const auto it = host_->peers.find(connection);
-        if (it != host_->peers.end())
-            enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet);
-    }
-    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    host_->created.push_back(packet);
+    for (ConnectionId connection : connections)
+        host_->outgoing.push_back(Host::Outgoing{connection, channel, packet});
 }
 
 void EnetServerTransport::Disconnect(ConnectionId connection) {
+    Flush();
     const auto it = host_->peers.find(connection);
     if (it == host_->peers.end()) return;
     it->second->data = nullptr;
@@ -132,6 +163,15 @@ void EnetServerTransport::Disconnect(ConnectionId connection) {
 }
 
 void EnetServerTransport::Flush() {
+    for (const Host::Outgoing& out : host_->outgoing) {
+        const auto it = host_->peers.find(out.connection);
+        if (it != host_->peers.end())
+            enet_peer_send(it->second, static_cast<enet_uint8>(out.channel), out.packet);
+    }
+    for (ENetPacket* packet : host_->created)
+        if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    host_->outgoing.clear();
+    host_->created.clear();
     enet_host_flush(host_->host);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace platform::net {
 namespace {
@@ -35,8 +36,14 @@ NetServer::NetServer(ServerTransport& transport, NetServerSettings settings,
 }
 
 void NetServer::Service(int waitMs) {
+    // Work in ticks: sleep until the next send is due, then take everything that arrived at
+    // once. Nothing would leave before that send anyway, and draining in bulk keeps the wire
+    // library from walking every peer for each single packet.
+    const double untilDue = std::min(nextFlush_, nextStateRelay_) - Now();
+    const double wait = std::clamp(untilDue, 0.0, std::max(0, waitMs) / 1000.0);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     events_.clear();
-    transport_.Poll(events_, waitMs);
+    transport_.Poll(events_, 0);
     for (const TransportEvent& event : events_) {
         switch (event.type) {
             case TransportEvent::Type::Connected:
@@ -53,7 +60,15 @@ void NetServer::Service(int waitMs) {
         }
     }
     ExpireSilentConnections();
+    const double now = Now();
+    if (now >= nextStateRelay_) {
+        for (auto& [key, room] : rooms_) room->RelayViewStates();
+        nextStateRelay_ = now + settings_.viewStateInterval;
+        nextFlush_ = now;
+    }
+    if (now < nextFlush_) return;
     transport_.Flush();
+    nextFlush_ = now + settings_.flushInterval;
 }
 
 void NetServer::OnConnected(ConnectionId connection) {

@@ -25,7 +25,8 @@ public:
     NetServer(ServerTransport& transport, NetServerSettings settings = {},
               std::function<double()> clock = {});
 
-    /// Handles everything that arrived, waiting up to waitMs for the first event, then flushes.
+    /// Sleeps up to waitMs until the next send is due, handles everything that arrived, then
+    /// relays held view states and flushes when their intervals have passed.
     void Service(int waitMs = 0);
     /// The server clock in seconds, which clients synchronise to.
     double Now() const { return clock_(); }
@@ -77,6 +78,8 @@ private:
     std::map<RoomKey, std::unique_ptr<Room>> rooms_;
     std::uint64_t roomsCreated_ = 0;
     double nextExpiryCheck_ = 0.0;
+    double nextFlush_ = 0.0;
+    double nextStateRelay_ = 0.0;
     std::vector<TransportEvent> events_;
 };
 

@@ -22,6 +22,12 @@ struct NetServerSettings {
     int maxBufferedPerPlayer = 256;
     /// Seconds a new connection has to introduce itself before it is dropped.
     double helloTimeout = 5.0;
+    /// Seconds outgoing packets are gathered before they are sent together; under load this
+    /// turns many small datagrams per player into few, at the price of that much latency.
+    double flushInterval = 0.005;
+    /// Seconds view states are held before they are relayed together. States are stamped with
+    /// the time they arrived, so holding them delays remote copies but does not distort them.
+    double viewStateInterval = 1.0 / 15.0;
     /// Dropped messages of one connection logged one by one before the log is summarised.
     int dropsLoggedInFull = 10;
 };

@@ -158,10 +158,15 @@ std::string Room::ViewState(std::int32_t sender, const ViewStateRequestMessage& 
                                message.viewId, it->second);
         owner = sender;
     }
-    SendToAll(MessageCodec::EncodeServer(
-                  ViewStateEventMessage{message.viewId, owner, now, message.state}),
-              sender, Channel::Unreliable);
+    heldStates_.push_back(HeldState{sender, MessageCodec::EncodeServer(ViewStateEventMessage{
+                                                message.viewId, owner, now, message.state})});
     return {};
+}
+
+void Room::RelayViewStates() {
+    for (const HeldState& held : heldStates_)
+        SendToAll(held.packet, held.senderId, Channel::Unreliable);
+    heldStates_.clear();
 }
 
 Room::Member* Room::Find(std::int32_t playerId) {

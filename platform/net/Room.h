@@ -54,8 +54,11 @@ public:
     std::string Instantiate(std::int32_t sender, const InstantiateRequestMessage& message);
     /// Destroys a networked object of the sender.
     std::string Destroy(std::int32_t sender, const DestroyRequestMessage& message);
-    /// Relays the state of a view the sender may write, stamped with the server time now.
+    /// Accepts the state of a view the sender may write, stamped with the server time now, for
+    /// the next RelayViewStates.
     std::string ViewState(std::int32_t sender, const ViewStateRequestMessage& message, double now);
+    /// Sends the view states accepted since the last call to everyone but their writers.
+    void RelayViewStates();
 
 private:
     struct Member {
@@ -64,6 +67,10 @@ private:
         std::string name;
         NetProperties properties;
         int buffered = 0;
+    };
+    struct HeldState {
+        std::int32_t senderId = 0;
+        std::vector<std::uint8_t> packet;
     };
     struct ReplayEntry {
         std::int32_t senderId = 0;
@@ -88,6 +95,7 @@ private:
     NetProperties properties_;
     std::map<std::int32_t, std::int32_t> objectOwners_;
     std::vector<ReplayEntry> replay_;
+    std::vector<HeldState> heldStates_;
     std::vector<ConnectionId> recipients_;
 };
 

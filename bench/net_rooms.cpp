@@ -1,0 +1,187 @@
+// Load of the room server with 100 rooms of 10 players, every player sending the state of its
+// pet 15 times a second over UDP on loopback. The server runs in a process of its own so that
+// its CPU time and memory can be read from /proc; the clients run on a few threads here.
+
+#include "engine/core/Log.h"
+#include "platform/net/EnetServerTransport.h"
+#include "platform/net/NetClient.h"
+#include "platform/net/NetServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace platform::net;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRooms = 100;
+constexpr int kPlayersPerRoom = 10;
+constexpr int kClientThreads = 4;
+constexpr double kMeasureSeconds = 5.0;
+
+/// Runs the server in this (child) process until it is told to stop; never returns.
+[[noreturn]] void ServeChild(int portPipe) {
+    engine::Log::SetConsoleEnabled(false);
+    std::string error;
+    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, 2000, error);
+    std::uint16_t port = transport ? transport->Port() : 0;
+    if (write(portPipe, &port, sizeof port) != sizeof port || !transport) _exit(1);
+    close(portPipe);
+    NetServer server(*transport);
+    for (;;) server.Service(5);
+}
+
+/// User plus system CPU seconds of a process.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;  // state .. cmajflt
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A memory figure of a process from /proc/<pid>/status, in MiB.
+double MemoryMiB(pid_t pid, const std::string& key) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0.0;
+}
+
+/// Counts the view states a client receives.
+struct Counter : NetListener {
+    std::int64_t states = 0;
+    void OnViewState(std::int32_t, std::int32_t, double, std::span<const std::uint8_t>) override {
+        ++states;
+    }
+};
+
+/// One player: a client that owns a pet and writes its pose and four animation values.
+struct Player {
+    NetClient client;
+    Counter counter;
+    float phase = 0.0f;
+};
+
+void ServiceAll(std::vector<std::unique_ptr<Player>>& players, int thread) {
+    for (std::size_t i = thread; i < players.size(); i += kClientThreads)
+        players[i]->client.Service();
+}
+
+void HundredRoomsOfTen(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return state.SkipWithError("no pipe");
+    const pid_t child = fork();
+    if (child == 0) ServeChild(pipeEnds[1]);
+    close(pipeEnds[1]);
+    std::uint16_t port = 0;
+    if (read(pipeEnds[0], &port, sizeof port) != sizeof port || port == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return state.SkipWithError("server did not start");
+    }
+    close(pipeEnds[0]);
+
+    std::vector<std::unique_ptr<Player>> players;
+    for (int room = 0; room < kRooms; ++room) {
+        for (int seat = 0; seat < kPlayersPerRoom; ++seat) {
+            auto& player = *players.emplace_back(std::make_unique<Player>());
+            player.client.SetListener(&player.counter);
+            player.client.sendRate = 15.0;
+            player.client.Connect("127.0.0.1", port, "26.FarmMultiplayer",
+                                  fmt::format("p{}", players.size()));
+        }
+    }
+    // Connect and join, then give every player a pet whose state it sends.
+    const auto until = [&](auto done) {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!done() && Clock::now() < deadline) {
+            for (auto& p : players) p->client.Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    if (!until([&] {
+            for (auto& p : players)
+                if (!p->client.IsConnected()) return false;
+            return true;
+        }))
+        return state.SkipWithError("clients did not connect");
+    for (std::size_t i = 0; i < players.size(); ++i)
+        players[i]->client.JoinOrCreateRoom(fmt::format("room-{}", i / kPlayersPerRoom));
+    if (!until([&] {
+            for (auto& p : players)
+                if (p->client.Players().size() != kPlayersPerRoom) return false;
+            return true;
+        }))
+        return state.SkipWithError("rooms did not fill");
+    for (auto& p : players) {
+        Player* player = p.get();
+        const std::int32_t pet = player->client.Instantiate("Multiplayer_CharController", {}, {});
+        player->client.SetViewWriter(pet, [player](ByteWriter& out) {
+            player->phase += 0.1f;
+            out(glm::vec3(std::sin(player->phase), 0.0f, std::cos(player->phase)));
+            out(glm::angleAxis(player->phase, glm::vec3(0.0f, 1.0f, 0.0f)));
+            out(player->phase);         // move_speed
+            out(player->phase > 1.0f);  // IsJumping
+            out(false);                 // trigger_idle
+            out(false);                 // trigger_punch
+        });
+    }
+
+    for (auto _ : state) {
+        std::int64_t statesBefore = 0;
+        for (auto& p : players) statesBefore += p->counter.states;
+        const double cpuBefore = CpuSeconds(child);
+        const auto start = Clock::now();
+        std::atomic<bool> stop = false;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kClientThreads; ++t) {
+            threads.emplace_back([&, t] {
+                while (!stop) {
+                    ServiceAll(players, t);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
+        stop = true;
+        for (auto& thread : threads) thread.join();
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double cpu = CpuSeconds(child) - cpuBefore;
+        std::int64_t statesAfter = 0;
+        for (auto& p : players) statesAfter += p->counter.states;
+        state.SetIterationTime(wall);
+        state.counters["server_cpu_share_of_one_core"] = cpu / wall;
+        state.counters["server_rss_MiB"] = MemoryMiB(child, "VmRSS");
+        state.counters["server_peak_rss_MiB"] = MemoryMiB(child, "VmHWM");
+        state.counters["view_states_received_per_s"] =
+            static_cast<double>(statesAfter - statesBefore) / wall;
+    }
+    players.clear();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+BENCHMARK(HundredRoomsOfTen)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
