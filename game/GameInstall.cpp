@@ -3,14 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/CoreComponents.h"
 
 namespace game {
 
-void RegisterGameComponents(engine::ComponentRegistry&) {}
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+}
 
 void InstallGame(engine::Runtime& runtime) {
     engine::InstallEngine(runtime);
     RegisterGameComponents(runtime.registry());
+    InstallCore(runtime);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scripting/InputScript.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/GameInstall.h"
+#include "game/core/GameScriptSteps.h"
 #include "game/core/Profile.h"
 
 #include <iostream>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     if (!game::Profile::Open(runtime, options->profile, problem)) return Fail(problem);
 
     engine::InputScript script;
+    game::RegisterGameScriptSteps(script);
     if (options->script) {
         auto text = engine::Resources::ReadFile(*options->script);
         if (!text) return Fail(options->script->string() + ": cannot be read");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/calendar/DateTime.h"
+#include "engine/core/GameObject.h"
+
+#include <string>
+
+namespace game {
+
+/// Sets the process-wide play-time bonus from the days since the game first ran.
+class TimePlayedModifier : public engine::Component {
+public:
+    static constexpr std::string_view TypeName = "TimePlayedModifier";
+
+    /// Multiplier of collected coins and diamonds.
+    static inline int ScoreBonusModifier = 1;
+    /// When the game first ran.
+    static inline engine::DateTime DateGameInstalled;
+
+    /// Reads (or on the first run stores) the install date and raises the bonus.
+    void Awake() override;
+    /// The bonus after a number of days since the first run, never below the current one.
+    static int BonusForDays(double days, int current);
+    /// Back to bonus 1 and no install date.
+    static void ResetForTests();
+};
+
+}  // namespace game
