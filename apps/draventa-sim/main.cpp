@@ -2,14 +2,9 @@
 // and prints a JSON summary of the run on standard output.
 
 #include "SimOptions.h"
+#include "common/GameSession.h"
 #include "engine/core/Log.h"
-#include "engine/data/Resources.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scripting/InputScript.h"
 #include "engine/scripting/RunSummary.h"
-#include "game/GameInstall.h"
-#include "game/core/GameScriptSteps.h"
-#include "game/core/Profile.h"
 
 #include <iostream>
 
@@ -17,11 +12,6 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 constexpr float kMaxRunSeconds = 3600;
-
-int Fail(const std::string& problem) {
-    std::cerr << "draventa-sim: " << problem << "\n";
-    return 2;
-}
 
 }  // namespace
 
@@ -31,28 +21,16 @@ int main(int argc, char** argv) {
     if (!options) return exitStatus;
 
     engine::LogCapture log;
-    engine::Runtime runtime({options->content, options->seed});
-    runtime.services().GetOrCreate<engine::RunSummary>();
-    game::InstallGame(runtime);
     std::string problem;
-    if (!game::Profile::Open(runtime, options->profile, problem)) return Fail(problem);
-
-    engine::InputScript script;
-    game::RegisterGameScriptSteps(script);
-    if (options->script) {
-        auto text = engine::Resources::ReadFile(*options->script);
-        if (!text) return Fail(options->script->string() + ": cannot be read");
-        if (!script.Parse(*text, options->script->string(), problem)) return Fail(problem);
-    }
-    std::vector<std::string> problems;
-    if (!runtime.scenes().LoadNow(options->scene, &problems)) {
-        for (const std::string& p : problems) std::cerr << "draventa-sim: " << p << "\n";
+    std::unique_ptr<GameSession> session = GameSession::Start(*options, options->scene, problem);
+    if (!session) {
+        std::cerr << "draventa-sim: " << problem << "\n";
         return 2;
     }
-
+    engine::Runtime& runtime = session->runtime();
     float elapsed = 0;
     while (elapsed < kMaxRunSeconds) {
-        bool scriptRunning = script.Tick(runtime, kFrame);
+        bool scriptRunning = session->script().Tick(runtime, kFrame);
         if (!scriptRunning && elapsed + 1e-4f >= options->seconds) break;
         runtime.Tick(kFrame);
         elapsed += kFrame;

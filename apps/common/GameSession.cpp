@@ -1,0 +1,30 @@
+#include "common/GameSession.h"
+
+#include "engine/data/Resources.h"
+#include "engine/scripting/RunSummary.h"
+#include "game/GameInstall.h"
+#include "game/core/Profile.h"
+
+std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const std::string& scene,
+                                                std::string& problem) {
+    std::unique_ptr<GameSession> session(new GameSession(options));
+    engine::Runtime& runtime = session->runtime_;
+    runtime.services().GetOrCreate<engine::RunSummary>();
+    game::InstallGame(runtime);
+    if (!game::Profile::Open(runtime, options.profile, problem)) return nullptr;
+    if (options.script) {
+        auto text = engine::Resources::ReadFile(*options.script);
+        if (!text) {
+            problem = options.script->string() + ": cannot be read";
+            return nullptr;
+        }
+        if (!session->script_.Parse(*text, options.script->string(), problem)) return nullptr;
+    }
+    std::vector<std::string> problems;
+    if (!runtime.scenes().LoadNow(scene, &problems)) {
+        problem.clear();
+        for (const std::string& p : problems) problem += (problem.empty() ? "" : "\n") + p;
+        return nullptr;
+    }
+    return session;
+}

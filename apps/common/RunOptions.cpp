@@ -1,0 +1,33 @@
+#include "RunOptions.h"
+
+#include <iostream>
+
+void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std::string& script) {
+    app.add_option("--content", options.content, "content folder")->check(CLI::ExistingDirectory);
+    app.add_option("--profile", profile, "profile folder (settings file)");
+    app.add_option("--memory-mb", options.memoryMb, "device memory in megabytes")
+        ->check(CLI::Range(128, 65536));
+    app.add_option("--quality", options.quality, "quality level")->check(CLI::Range(0, 5));
+    app.add_option("--script", script, "input script, one JSON step per line")
+        ->check(CLI::ExistingFile);
+    app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();
+}
+
+void FinishRunOptions(RunOptions& options, const std::string& profile, const std::string& script) {
+    if (!profile.empty()) options.profile = profile;
+    if (!script.empty()) options.script = script;
+}
+
+bool ParseCommandLine(CLI::App& app, int argc, char** argv, const char* program, int& exitStatus) {
+    try {
+        app.parse(argc, argv);
+        return true;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        exitStatus = 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << program << ": " << error.what() << "\n";
+        exitStatus = 2;
+    }
+    return false;
+}

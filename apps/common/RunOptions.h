@@ -1,0 +1,32 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// The options every game program shares: where content and the profile are, the device to play,
+/// and an input script.
+struct RunOptions {
+    /// Content folder.
+    std::filesystem::path content = DRAVENTA_CONTENT_DIR;
+    /// Profile folder holding the settings file; none keeps settings in memory.
+    std::optional<std::filesystem::path> profile;
+    /// Device memory in megabytes.
+    int memoryMb = 4096;
+    /// Quality level.
+    int quality = 2;
+    /// Input script, JSON lines.
+    std::optional<std::filesystem::path> script;
+    /// Seed of the random source.
+    uint64_t seed = 1;
+};
+
+/// Adds the shared options to a command line; call FinishRunOptions after parsing.
+void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std::string& script);
+/// Moves the parsed texts into the options.
+void FinishRunOptions(RunOptions& options, const std::string& profile, const std::string& script);
+/// Parses a command line: false after printing help (status 0) or an error (status 2).
+bool ParseCommandLine(CLI::App& app, int argc, char** argv, const char* program, int& exitStatus);

@@ -1,0 +1,28 @@
+#include "ClientOptions.h"
+
+#include <cstdlib>
+
+std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exitStatus) {
+    ClientOptions options;
+    CLI::App app("Draventa: steer your pet through the places and make mischief");
+    std::string profile;
+    std::string script;
+    std::string screenshot;
+    app.add_option("--scene", options.scene, "scene name under content/scenes");
+    AddRunOptions(app, options, profile, script);
+    app.add_option("--screenshot", screenshot, "write a PNG after --frames frames and quit");
+    app.add_option("--frames", options.frames, "frames before the screenshot")
+        ->check(CLI::Range(1, 100000));
+    app.add_flag("--fixed-step", options.fixedStep, "advance exactly 1/60 s per frame");
+    app.add_option("--width", options.width, "window width")->check(CLI::Range(320, 7680));
+    app.add_option("--height", options.height, "window height")->check(CLI::Range(240, 4320));
+    if (!ParseCommandLine(app, argc, argv, "draventa", exitStatus)) return std::nullopt;
+    FinishRunOptions(options, profile, script);
+    // The player's progress lives in their home folder unless another profile is given.
+    if (!options.profile) {
+        if (const char* home = std::getenv("HOME"))
+            options.profile = std::filesystem::path(home) / ".local/share/draventa";
+    }
+    if (!screenshot.empty()) options.screenshot = screenshot;
+    return options;
+}

@@ -1,0 +1,88 @@
+// The desktop client: a window with the 3D view and the game's interface, played with the mouse
+// (as a finger), touches and the keyboard (WASD or arrows steer, space jumps, enter hits, F3 shows
+// frame times). With --screenshot it renders a number of frames, writes a PNG and quits.
+
+#include "ClientOptions.h"
+#include "common/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/Screenshot.h"
+#include "engine/desktop/UiPainter.h"
+#include "engine/graphics/SceneView.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+std::string FirstScene(const ClientOptions& options, engine::Resources& resources) {
+    if (!options.scene.empty()) return options.scene;
+    for (const char* scene : {"Loading", "Game", "Sandbox"})
+        if (resources.Exists(std::string("scenes/") + scene)) return scene;
+    return "Sandbox";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitStatus = 0;
+    std::optional<ClientOptions> options = ParseClientOptions(argc, argv, exitStatus);
+    if (!options) return exitStatus;
+
+    std::string problem;
+    engine::DesktopWindow::Options windowOptions;
+    windowOptions.width = options->width;
+    windowOptions.height = options->height;
+    windowOptions.hidden = options->screenshot.has_value();
+    std::unique_ptr<engine::DesktopWindow> window =
+        engine::DesktopWindow::Open(windowOptions, problem);
+    if (!window) {
+        std::cerr << "draventa: " << problem << "\n";
+        return 1;
+    }
+    engine::Resources probe(options->content);
+    std::unique_ptr<GameSession> session =
+        GameSession::Start(*options, FirstScene(*options, probe), problem);
+    if (!session) {
+        std::cerr << "draventa: " << problem << "\n";
+        return 2;
+    }
+    engine::Runtime& runtime = session->runtime();
+    engine::GlRenderer renderer;
+    engine::UiPainter painter(*window);
+
+    bool showStats = false;
+    float frameMilliseconds = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 1;; ++frame) {
+        if (!window->PumpEvents(runtime.input())) break;
+        if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
+        auto now = std::chrono::steady_clock::now();
+        float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        float step = options->fixedStep || options->screenshot ? kFixedFrame : real;
+        session->script().Tick(runtime, step);
+        runtime.Tick(step);
+        engine::Scene* scene = runtime.activeScene();
+        if (!scene) break;
+        engine::SceneView view = engine::CollectSceneView(*scene);
+        int drawCalls = renderer.Draw(view.items, view.settings, window->DrawableSize());
+        painter.Paint(*scene, showStats, frameMilliseconds, drawCalls);
+        frameMilliseconds = frameMilliseconds * 0.9f + real * 100.0f;
+        if (options->screenshot && frame >= options->frames) {
+            glm::ivec2 size = window->DrawableSize();
+            if (!engine::WritePng(*options->screenshot, size.x, size.y, window->ReadPixels(),
+                                  problem)) {
+                std::cerr << "draventa: " << problem << "\n";
+                return 1;
+            }
+            break;
+        }
+        window->Present();
+    }
+    runtime.Flush();
+    return 0;
+}

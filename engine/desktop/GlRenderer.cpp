@@ -1,0 +1,286 @@
+#include "engine/desktop/GlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+
+#include <GL/glew.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr int kShadowSize = 2048;
+
+// Per-instance data: the model matrix's four columns, then the colour.
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec4 color;
+uniform mat4 viewProjection;
+uniform mat4 lightViewProjection;
+out vec3 worldNormal;
+out vec4 lightSpace;
+out vec4 tint;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldNormal = normalize(mat3(model) * normal);
+    lightSpace = lightViewProjection * world;
+    tint = color;
+    gl_Position = viewProjection * world;
+})";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 worldNormal;
+in vec4 lightSpace;
+in vec4 tint;
+uniform vec3 toLight;
+uniform vec3 lightColor;
+uniform float ambient;
+uniform vec3 filterColor;
+uniform int useShadows;
+uniform sampler2D shadowMap;
+out vec4 fragment;
+float Lit() {
+    if (useShadows == 0) return 1.0;
+    vec3 p = lightSpace.xyz / lightSpace.w * 0.5 + 0.5;
+    if (p.z > 1.0) return 1.0;
+    float lit = 0.0;
+    vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += p.z - 0.0015 > texture(shadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
+    return lit / 9.0;
+}
+void main() {
+    float diffuse = max(dot(normalize(worldNormal), toLight), 0.0) * Lit();
+    vec3 colour = tint.rgb * (ambient + diffuse * lightColor);
+    fragment = vec4(colour * filterColor, tint.a);
+})";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 2) in mat4 model;
+uniform mat4 lightViewProjection;
+void main() { gl_Position = lightViewProjection * model * vec4(position, 1.0); })";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {})";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Errorf("A shader did not compile: {}", log);
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment) {
+    GLuint program = glCreateProgram();
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Errorf("A shader program did not link: {}", log);
+    }
+    return program;
+}
+
+GLint Uniform(GLuint program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    litProgram_ = Link(kLitVertex, kLitFragment);
+    depthProgram_ = Link(kDepthVertex, kDepthFragment);
+    glGenBuffers(1, &instanceBuffer_);
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float white[] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, white);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [mesh, gpu] : meshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertices);
+        glDeleteBuffers(1, &gpu.indices);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowTexture_);
+    glDeleteProgram(litProgram_);
+    glDeleteProgram(depthProgram_);
+}
+
+void GlRenderer::Forget(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vertices);
+    glDeleteBuffers(1, &it->second.indices);
+    meshes_.erase(it);
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it != meshes_.end()) return it->second;
+    GpuMesh gpu;
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.positions.size() * 6);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        interleaved.insert(interleaved.end(), {mesh.positions[i].x, mesh.positions[i].y,
+                                               mesh.positions[i].z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                 interleaved.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glGenBuffers(1, &gpu.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(2 + column);
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+        glVertexAttribDivisor(2 + column, 1);
+    }
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(6, 1);
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(mesh.indices.size());
+    return meshes_.emplace(&mesh, gpu).first->second;
+}
+
+int GlRenderer::DrawBatches(const std::vector<DrawItem>& items,
+                            const std::vector<DrawBatch>& batches, bool shadowPass) {
+    int calls = 0;
+    std::vector<Instance> instances;
+    for (const DrawBatch& batch : batches) {
+        const DrawItem& first = items[batch.first];
+        if (!first.mesh || first.mesh->indices.empty()) continue;
+        if (shadowPass && (!first.castsShadows || first.color.a < 0.999f)) continue;
+        instances.clear();
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i)
+            instances.push_back(
+                {items[i].model,
+                 {items[i].color.r, items[i].color.g, items[i].color.b, items[i].color.a}});
+        GpuMesh& gpu = Upload(*first.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                     instances.data(), GL_STREAM_DRAW);
+        glBindVertexArray(gpu.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
+        ++calls;
+    }
+    glBindVertexArray(0);
+    return calls;
+}
+
+int GlRenderer::Draw(std::vector<DrawItem>& items, const FrameSettings& settings,
+                     glm::ivec2 viewport) {
+    SortForDrawing(items);
+    std::vector<DrawBatch> batches = BatchDrawCalls(items);
+    glm::vec3 low(1e9f);
+    glm::vec3 high(-1e9f);
+    for (const DrawItem& item : items) {
+        if (!item.mesh || item.mesh->positions.empty()) continue;
+        for (glm::vec3 corner : {item.mesh->boundsMin(), item.mesh->boundsMax()}) {
+            glm::vec3 world(item.model * glm::vec4(corner, 1));
+            low = glm::min(low, world);
+            high = glm::max(high, world);
+        }
+    }
+    glm::mat4 lightViewProjection =
+        low.x <= high.x ? ShadowMatrix(settings.lightDirection, low, high) : glm::mat4(1);
+    int calls = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // generated and imported meshes do not all share one winding
+    if (settings.shadows) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glUseProgram(depthProgram_);
+        glUniformMatrix4fv(Uniform(depthProgram_, "lightViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProjection));
+        calls += DrawBatches(items, batches, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(settings.sky.r * settings.filter.r, settings.sky.g * settings.filter.g,
+                 settings.sky.b * settings.filter.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(litProgram_);
+    glm::mat4 viewProjection = settings.projection * settings.view;
+    glUniformMatrix4fv(Uniform(litProgram_, "viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(Uniform(litProgram_, "lightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    glm::vec3 toLight = -glm::normalize(settings.lightDirection);
+    glUniform3fv(Uniform(litProgram_, "toLight"), 1, glm::value_ptr(toLight));
+    glUniform3f(Uniform(litProgram_, "lightColor"), settings.lightColor.r, settings.lightColor.g,
+                settings.lightColor.b);
+    glUniform1f(Uniform(litProgram_, "ambient"), settings.ambient);
+    glUniform3f(Uniform(litProgram_, "filterColor"), settings.filter.r, settings.filter.g,
+                settings.filter.b);
+    glUniform1i(Uniform(litProgram_, "useShadows"), settings.shadows ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(Uniform(litProgram_, "shadowMap"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    calls += DrawBatches(items, batches, false);
+    glDisable(GL_BLEND);
+    return calls;
+}
+
+}  // namespace engine

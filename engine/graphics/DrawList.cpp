@@ -1,0 +1,61 @@
+#include "engine/graphics/DrawList.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+bool SeeThrough(const DrawItem& item) {
+    return item.color.a < 0.999f;
+}
+
+auto ColourKey(const Color& c) {
+    return std::make_tuple(c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
+void SortForDrawing(std::vector<DrawItem>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        bool aClear = SeeThrough(a);
+        bool bClear = SeeThrough(b);
+        if (aClear != bClear) return !aClear;
+        if (aClear) return a.depth > b.depth;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (ColourKey(a.color) != ColourKey(b.color))
+            return ColourKey(a.color) < ColourKey(b.color);
+        return a.depth < b.depth;
+    });
+}
+
+std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items) {
+    std::vector<DrawBatch> batches;
+    for (size_t i = 0; i < items.size(); ++i) {
+        bool joins = !batches.empty() && !SeeThrough(items[i]) &&
+                     items[i].mesh == items[i - 1].mesh && items[i].color == items[i - 1].color &&
+                     !SeeThrough(items[i - 1]);
+        if (joins)
+            ++batches.back().count;
+        else
+            batches.push_back({i, 1});
+    }
+    return batches;
+}
+
+glm::mat4 ShadowMatrix(glm::vec3 lightDirection, glm::vec3 boundsMin, glm::vec3 boundsMax) {
+    glm::vec3 direction =
+        glm::length(lightDirection) > 1e-6f ? glm::normalize(lightDirection) : glm::vec3(0, -1, 0);
+    glm::vec3 centre = (boundsMin + boundsMax) * 0.5f;
+    float radius = std::max(glm::length(boundsMax - boundsMin) * 0.5f, 0.01f);
+    glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 view = glm::lookAt(centre - direction * radius * 2.0f, centre, up);
+    glm::mat4 projection =
+        glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+    return projection * view;
+}
+
+}  // namespace engine

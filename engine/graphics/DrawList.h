@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Mesh;
+
+/// One mesh to draw with a world matrix and a flat material colour.
+struct DrawItem {
+    /// The mesh (owned by its renderer or the mesh cache).
+    const Mesh* mesh = nullptr;
+    /// Local-to-world matrix.
+    glm::mat4 model{1};
+    /// Material colour; alpha below 1 draws it see-through.
+    Color color;
+    /// Whether it is drawn into the shadow map.
+    bool castsShadows = true;
+    /// Distance from the camera along its view direction.
+    float depth = 0;
+};
+
+/// A run of consecutive items that share mesh and colour, drawn with one instanced call.
+struct DrawBatch {
+    /// Index of the first item.
+    size_t first = 0;
+    /// Number of items.
+    size_t count = 0;
+};
+
+/// Orders items for drawing: opaque ones grouped by mesh and colour (to batch) and front to back
+/// within a group, then see-through ones from back to front.
+void SortForDrawing(std::vector<DrawItem>& items);
+/// Splits sorted items into batches of equal mesh and colour; see-through items are never merged,
+/// so their back-to-front order holds.
+std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items);
+/// The light's view-projection for a directional shadow map that covers a world box.
+glm::mat4 ShadowMatrix(glm::vec3 lightDirection, glm::vec3 boundsMin, glm::vec3 boundsMax);
+
+}  // namespace engine
