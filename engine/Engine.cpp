@@ -6,6 +6,7 @@
 #include "engine/camera/CameraComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputComponents.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
@@ -16,6 +17,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
     RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
     RegisterInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterRenderComponents(registry);
@@ -28,6 +30,7 @@ void InstallEngine(Runtime& runtime, const EngineOptions& options) {
     RegisterEngineComponents(runtime.registry());
     InstallAudio(runtime, options.audioDevice);
     if (options.physics) InstallPhysics(runtime);
+    if (options.navigation) InstallNavigation(runtime);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ MeshGeometry MakeQuad(glm::vec3 right, glm::vec3 up, float size) {
     MeshGeometry quad;
     float h = size * 0.5f;
     quad.vertices = {(-right - up) * h, (right - up) * h, (right + up) * h, (-right + up) * h};
-    quad.indices = {0, 2, 1, 0, 3, 2};
+    quad.indices = {0, 1, 2, 0, 2, 3};
     return quad;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/SceneSystem.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// How far a path gets.
+enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
+
+/// A path over the navigation mesh: its status and the corners to walk through, from the
+/// start (placed on the mesh) to the end (the destination, or the nearest reachable point).
+struct NavMeshPath {
+    /// Whether the path reaches the destination.
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+    /// Corner points, start first.
+    std::vector<glm::vec3> corners;
+};
+
+/// The navigation mesh of one scene, built when the scene starts from its walkable colliders.
+/// Agents reach it with scene().FindSystem<NavigationWorld>(); without it they stay put.
+class NavigationWorld : public SceneSystem {
+public:
+    /// Whether a mesh was built.
+    virtual bool HasMesh() const = 0;
+    /// The nearest point on the mesh within a distance of a point.
+    virtual std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) = 0;
+    /// A path between two points (each placed on the nearest part of the mesh).
+    virtual NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/navigation/RecastNavigation.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderGeometry.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+
+namespace engine {
+namespace {
+
+// The polygon flag of walkable ground.
+constexpr unsigned short kWalkFlag = 1;
+// Longest path searched, in polygons, and most corners returned.
+constexpr int kMaxPolys = 512;
+constexpr int kMaxCorners = 256;
+
+struct Settings {
+    float cellSize = 0.2f;
+    float cellHeight = 0.1f;
+    float agentRadius = 0.5f;
+    float agentHeight = 2;
+    float maxClimb = 0.4f;
+    float maxSlope = 45;
+};
+
+Settings ReadSettings(const nlohmann::json& sceneSettings) {
+    Settings settings;
+    auto navigation = sceneSettings.find("navigation");
+    if (navigation == sceneSettings.end()) return settings;
+    std::pair<const char*, float*> keys[] = {
+        {"cellSize", &settings.cellSize},       {"cellHeight", &settings.cellHeight},
+        {"agentRadius", &settings.agentRadius}, {"agentHeight", &settings.agentHeight},
+        {"maxClimb", &settings.maxClimb},       {"maxSlope", &settings.maxSlope}};
+    for (auto [key, target] : keys) {
+        auto value = navigation->find(key);
+        if (value == navigation->end()) continue;
+        if (value->is_number() && value->get<float>() >= 0)
+            *target = value->get<float>();
+        else
+            Log::Errorf(
+                "Scene navigation setting \"{}\" must be a number of at least 0, got {}; "
+                "using {}",
+                key, value->dump(), *target);
+    }
+    if (!(settings.cellSize > 0.01f)) settings.cellSize = 0.01f;
+    if (!(settings.cellHeight > 0.01f)) settings.cellHeight = 0.01f;
+    if (settings.maxSlope > 89) settings.maxSlope = 89;
+    return settings;
+}
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, Freer<T, Free>>;
+
+class RecastNavigation final : public NavigationWorld {
+public:
+    void OnSceneStarted(Scene& scene) override {
+        settings_ = ReadSettings(scene.settings());
+        MeshGeometry geometry;
+        std::vector<unsigned char> areas;
+        int walkable = 0;
+        for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
+            // Moving bodies and trigger volumes are not part of the ground.
+            if (collider->IsTrigger || collider->attachedRigidbody()) continue;
+            size_t first = geometry.indices.size() / 3;
+            if (!AppendColliderTriangles(*collider, scene.context().resources, geometry)) continue;
+            size_t count = geometry.indices.size() / 3 - first;
+            areas.resize(first + count, RC_NULL_AREA);
+            if (!collider->Walkable) continue;
+            ++walkable;
+            rcMarkWalkableTriangles(&context_, settings_.maxSlope, &geometry.vertices[0].x,
+                                    static_cast<int>(geometry.vertices.size()),
+                                    reinterpret_cast<const int*>(&geometry.indices[first * 3]),
+                                    static_cast<int>(count), &areas[first]);
+        }
+        if (walkable == 0) {
+            Log::Warningf("Navigation: scene '{}' has no walkable colliders; agents will not move",
+                          scene.name());
+            return;
+        }
+        if (!Build(geometry, areas))
+            Log::Errorf("Navigation: building the mesh of scene '{}' failed; agents will not move",
+                        scene.name());
+    }
+
+    bool HasMesh() const override { return query_ != nullptr; }
+
+    std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) override {
+        if (!query_ || !(maxDistance > 0) || !std::isfinite(point.x + point.y + point.z))
+            return std::nullopt;
+        float extents[3] = {maxDistance, maxDistance, maxDistance};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        query_->findNearestPoly(&point.x, extents, &filter_, &ref, nearest);
+        if (!ref) return std::nullopt;
+        glm::vec3 found(nearest[0], nearest[1], nearest[2]);
+        if (glm::distance(found, point) > maxDistance) return std::nullopt;
+        return found;
+    }
+
+    NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) override {
+        NavMeshPath path;
+        if (!query_ || !std::isfinite(from.x + from.y + from.z + to.x + to.y + to.z)) return path;
+        float start[3], end[3];
+        dtPolyRef startRef = Nearest(from, start);
+        dtPolyRef endRef = Nearest(to, end);
+        if (!startRef || !endRef) return path;
+        dtPolyRef polys[kMaxPolys];
+        int count = 0;
+        dtStatus status =
+            query_->findPath(startRef, endRef, start, end, &filter_, polys, &count, kMaxPolys);
+        if (dtStatusFailed(status) || count == 0) return path;
+        bool reached = polys[count - 1] == endRef;
+        if (!reached) query_->closestPointOnPoly(polys[count - 1], end, end, nullptr);
+        float corners[kMaxCorners * 3];
+        int cornerCount = 0;
+        query_->findStraightPath(start, end, polys, count, corners, nullptr, nullptr, &cornerCount,
+                                 kMaxCorners);
+        for (int i = 0; i < cornerCount; ++i)
+            path.corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+        // A destination far from the mesh (inside an obstacle, say) is not truly reached either.
+        glm::vec2 miss(end[0] - to.x, end[2] - to.z);
+        float tolerance = settings_.agentRadius + 2 * settings_.cellSize;
+        path.status = reached && glm::length(miss) <= tolerance ? NavMeshPathStatus::PathComplete
+                                                                : NavMeshPathStatus::PathPartial;
+        return path;
+    }
+
+private:
+    // The polygon nearest a point, searching wider when nothing is close.
+    dtPolyRef Nearest(glm::vec3 point, float* placed) {
+        for (float reach : {2.0f, 20.0f}) {
+            float extents[3] = {reach, reach * 2, reach};
+            dtPolyRef ref = 0;
+            query_->findNearestPoly(&point.x, extents, &filter_, &ref, placed);
+            if (ref) return ref;
+        }
+        return 0;
+    }
+
+    bool Build(const MeshGeometry& geometry, const std::vector<unsigned char>& areas) {
+        const Settings& s = settings_;
+        rcConfig config{};
+        config.cs = s.cellSize;
+        config.ch = s.cellHeight;
+        config.walkableSlopeAngle = s.maxSlope;
+        config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+        config.walkableClimb = static_cast<int>(std::floor(s.maxClimb / s.cellHeight));
+        config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+        config.maxEdgeLen = static_cast<int>(12 / s.cellSize);
+        config.maxSimplificationError = 1.3f;
+        config.minRegionArea = 8 * 8;
+        config.mergeRegionArea = 20 * 20;
+        config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+        config.detailSampleDist = s.cellSize * 6;
+        config.detailSampleMaxError = s.cellHeight;
+        const float* vertices = &geometry.vertices[0].x;
+        auto vertexCount = static_cast<int>(geometry.vertices.size());
+        const int* triangles = reinterpret_cast<const int*>(geometry.indices.data());
+        auto triangleCount = static_cast<int>(geometry.indices.size() / 3);
+        rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
+        rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+
+        Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+        if (!rcCreateHeightfield(&context_, *solid, config.width, config.height, config.bmin,
+                                 config.bmax, config.cs, config.ch) ||
+            !rcRasterizeTriangles(&context_, vertices, vertexCount, triangles, areas.data(),
+                                  triangleCount, *solid, config.walkableClimb))
+            return false;
+        rcFilterLowHangingWalkableObstacles(&context_, config.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context_, config.walkableHeight, config.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context_, config.walkableHeight, *solid);
+
+        Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
+        Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+        Owned<rcPolyMesh, rcFreePolyMesh> mesh(rcAllocPolyMesh());
+        Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
+        if (!rcBuildCompactHeightfield(&context_, config.walkableHeight, config.walkableClimb,
+                                       *solid, *compact) ||
+            !rcErodeWalkableArea(&context_, config.walkableRadius, *compact) ||
+            !rcBuildDistanceField(&context_, *compact) ||
+            !rcBuildRegions(&context_, *compact, 0, config.minRegionArea, config.mergeRegionArea) ||
+            !rcBuildContours(&context_, *compact, config.maxSimplificationError, config.maxEdgeLen,
+                             *contours) ||
+            !rcBuildPolyMesh(&context_, *contours, config.maxVertsPerPoly, *mesh) ||
+            !rcBuildPolyMeshDetail(&context_, *mesh, *compact, config.detailSampleDist,
+                                   config.detailSampleMaxError, *detail))
+            return false;
+        if (mesh->npolys == 0) return false;
+        for (int i = 0; i < mesh->npolys; ++i)
+            mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+        dtNavMeshCreateParams params{};
+        params.verts = mesh->verts;
+        params.vertCount = mesh->nverts;
+        params.polys = mesh->polys;
+        params.polyAreas = mesh->areas;
+        params.polyFlags = mesh->flags;
+        params.polyCount = mesh->npolys;
+        params.nvp = mesh->nvp;
+        params.detailMeshes = detail->meshes;
+        params.detailVerts = detail->verts;
+        params.detailVertsCount = detail->nverts;
+        params.detailTris = detail->tris;
+        params.detailTriCount = detail->ntris;
+        params.walkableHeight = s.agentHeight;
+        params.walkableRadius = s.agentRadius;
+        params.walkableClimb = s.maxClimb;
+        rcVcopy(params.bmin, mesh->bmin);
+        rcVcopy(params.bmax, mesh->bmax);
+        params.cs = config.cs;
+        params.ch = config.ch;
+        params.buildBvTree = true;
+        unsigned char* data = nullptr;
+        int size = 0;
+        if (!dtCreateNavMeshData(&params, &data, &size)) return false;
+        navMesh_.reset(dtAllocNavMesh());
+        if (dtStatusFailed(navMesh_->init(data, size, DT_TILE_FREE_DATA))) {
+            dtFree(data);
+            navMesh_.reset();
+            return false;
+        }
+        query_.reset(dtAllocNavMeshQuery());
+        if (dtStatusFailed(query_->init(navMesh_.get(), 4096))) {
+            query_.reset();
+            return false;
+        }
+        filter_.setIncludeFlags(kWalkFlag);
+        filter_.setExcludeFlags(0);
+        return true;
+    }
+
+    Settings settings_;
+    rcContext context_{false};
+    dtQueryFilter filter_;
+    Owned<dtNavMesh, dtFreeNavMesh> navMesh_;
+    Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
+};
+
+}  // namespace
+
+std::unique_ptr<NavigationWorld> MakeRecastNavigation(Scene&) {
+    return std::make_unique<RecastNavigation>();
+}
+
+}  // namespace engine
