@@ -3,6 +3,7 @@
 #include "engine/data/Resources.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/GameInstall.h"
+#include "game/core/GameScriptSteps.h"
 #include "game/core/Profile.h"
 
 std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const std::string& scene,
@@ -12,6 +13,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
     runtime.services().GetOrCreate<engine::RunSummary>();
     game::InstallGame(runtime);
     if (!game::Profile::Open(runtime, options.profile, problem)) return nullptr;
+    game::RegisterGameScriptSteps(session->script_);
     if (options.script) {
         auto text = engine::Resources::ReadFile(*options.script);
         if (!text) {
