@@ -7,6 +7,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputComponents.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/motion/MotionComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
@@ -24,6 +25,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterCameraComponents(registry);
     RegisterAnimationComponents(registry);
     RegisterAudioComponents(registry);
+    RegisterMotionComponents(registry);
 }
 
 void InstallEngine(Runtime& runtime, const EngineOptions& options) {

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraFilter.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/ComponentRegistry.h"
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterCameraComponents(ComponentRegistry& registry) {
     registry.Register<Camera>();
     registry.Register<CameraBrain>();
+    registry.Register<CameraFilter>();
     registry.Register<FollowCamera>();
     registry.Register<VirtualCamera>();
 }

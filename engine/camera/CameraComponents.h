@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-/// Registers the camera, the follow-camera rig and the virtual camera placements.
+/// Registers the camera, its filters, the follow-camera rig and the virtual camera placements.
 void RegisterCameraComponents(ComponentRegistry& registry);
 
 }  // namespace engine
