@@ -74,17 +74,22 @@ void main() { gl_Position = lightViewProjection * model * vec4(position, 1.0); }
 const char* const kDepthFragment = R"(#version 330 core
 void main() {})";
 
+// Logs the info log of a shader or program whose build step failed.
+void ReportFailure(GLuint object, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+                   void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    Log::Errorf("{}: {}", what, log);
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Errorf("A shader did not compile: {}", log);
-    }
+    ReportFailure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A shader did not compile");
     return shader;
 }
 
@@ -97,13 +102,7 @@ GLuint Link(const char* vertex, const char* fragment) {
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Errorf("A shader program did not link: {}", log);
-    }
+    ReportFailure(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "A shader program did not link");
     return program;
 }
 
