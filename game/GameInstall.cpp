@@ -4,11 +4,13 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/CoreComponents.h"
+#include "game/interactions/InteractionComponents.h"
 
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
+    RegisterInteractionComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime) {

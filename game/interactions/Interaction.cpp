@@ -1,0 +1,60 @@
+#include "game/interactions/Interaction.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameExtensions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void Interaction::StartAudio() {
+    if (InteractionAudio.empty()) return;
+    auto* source = gameObject().GetComponent<engine::AudioSource>();
+    if (!source) {
+        source = &gameObject().AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+    }
+    audioSource_ = source;
+    source->loop = LoopAudio;
+    if (source->clip != InteractionAudio) source->SetClip(InteractionAudio);
+    source->volume = AudioVolume;
+    if (!source->isPlaying()) source->Play();
+}
+
+void Interaction::EndAudio() {
+    engine::Log::Info("Interaction EndAudio");
+    engine::AudioSource* source = audioSource_.Get();
+    if (!source) return;
+    source->Stop();
+    scene().Destroy(*source);
+    audioSource_.Reset();
+}
+
+void Interaction::HandleFollowOnInteraction() {
+    RemoveInteractionParticles();
+    if (Interaction* next = FollowOnInteraction.Get()) next->HandleInteraction();
+}
+
+void Interaction::RemoveInteractionParticles() {
+    if (engine::Transform* twinkle =
+            engine::GameExtensions::FindChildByName(transform(), "InteractionStarTwinkle"))
+        scene().Destroy(twinkle->gameObject());
+}
+
+Interaction* Interaction::FirstOn(const engine::GameObject& object) {
+    return object.GetComponent<Interaction>();
+}
+
+void Interaction::Describe(engine::TypeBuilder& b) {
+    b.Field("InteractionAudio", &Interaction::InteractionAudio)
+        .Field("LoopAudio", &Interaction::LoopAudio)
+        .Field("AudioVolume", &Interaction::AudioVolume)
+        .Field("FollowOnInteraction", &Interaction::FollowOnInteraction)
+        .Operation("HandleInteraction", &Interaction::HandleInteraction)
+        .Operation("StartAudio", &Interaction::StartAudio)
+        .Operation("EndAudio", &Interaction::EndAudio)
+        .Operation("HandleFollowOnInteraction", &Interaction::HandleFollowOnInteraction)
+        .Operation("RemoveInteractionParticles", &Interaction::RemoveInteractionParticles);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Collider;
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// The shared steps that interactions and people take: pointing the follow camera, and the ways
+/// an interaction retires its object.
+struct InteractionSteps {
+    /// Name of the follow-camera rig.
+    static constexpr std::string_view kCameraRig = "Multipurpose Camera Rig";
+    /// Name of the pet's root object.
+    static constexpr std::string_view kPetRoot = "CharController";
+    /// Tag of an object that offers no action.
+    static constexpr std::string_view kUntagged = "Untagged";
+
+    /// Makes the people that the object's emotion trigger lists react, when it has one.
+    static void Emote(engine::GameObject& object);
+    /// Points the follow camera at a transform (nothing without a rig).
+    static void FocusCamera(engine::Scene& scene, engine::Transform& target);
+    /// Points the follow camera back at the pet.
+    static void ReturnCamera(engine::Scene& scene);
+    /// Takes the object's tag away, so the action button is no longer shown for it.
+    static void Untag(engine::GameObject& object);
+    /// Destroys a component (at the end of the frame), so the next start finds the next one.
+    static void RemoveSelf(engine::Component& component);
+    /// Destroys the whole object at the end of the frame.
+    static void DestroyObject(engine::GameObject& object);
+    /// Destroys a trigger collider, so walking in can no longer start anything.
+    static void RemoveTrigger(engine::Collider& trigger);
+};
+
+}  // namespace game
