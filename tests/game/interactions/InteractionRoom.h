@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/settings/PreferenceStore.h"
+#include "game/GameInstall.h"
+#include "game/core/Game.h"
+#include "game/core/LeaderboardServices.h"
+#include "game/core/SettingsStore.h"
+#include "game/frontend/ItemUnlocks.h"
+#include "game/interactions/ColliderInteractionTrigger.h"
+#include "game/interactions/Interaction.h"
+#include "game/interactions/InteractionSteps.h"
+#include "game/interactions/ItemCollision.h"
+#include "game/interactions/ItemInteract.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace interaction_testing {
+
+/// Counts how often it was started.
+class CountingInteraction : public game::Interaction {
+public:
+    static constexpr std::string_view TypeName = "CountingInteraction";
+    /// Starts so far.
+    int runs = 0;
+    /// Counts a start.
+    void HandleInteraction() override { ++runs; }
+    /// Declares the shared fields.
+    static void Describe(engine::TypeBuilder& b) { Interaction::Describe(b); }
+};
+
+/// Destroys an object, then hands over in the same call.
+class DestroyTargetInteraction : public game::Interaction {
+public:
+    static constexpr std::string_view TypeName = "DestroyTargetInteraction";
+    /// The object destroyed.
+    engine::Handle<engine::GameObject> Target;
+    /// Destroys the target and hands over.
+    void HandleInteraction() override {
+        if (engine::GameObject* target = Target.Get())
+            game::InteractionSteps::DestroyObject(*target);
+        HandleFollowOnInteraction();
+    }
+    /// Declares the fields.
+    static void Describe(engine::TypeBuilder& b) {
+        Interaction::Describe(b);
+        b.Field("Target", &DestroyTargetInteraction::Target);
+    }
+};
+
+/// A fixture scene from tests/fixtures/interactions with the game installed, on a fresh process
+/// state and a memory settings store, stepped at the fixed frame.
+class InteractionRoom {
+public:
+    /// Builds and starts the fixture scene with the default pet or another kind of pet (its first
+    /// frame runs the starts).
+    explicit InteractionRoom(const std::string& fixture,
+                             game::Game::PetType pet = game::Game::PetType::Cat)
+        : runtime_(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}) {
+        ResetProcess();
+        game::Game::PetName = "Sammy";
+        game::Game::CurrentPetType = pet;
+        store_ = engine::PreferenceStore::InMemory();
+        game::SettingsStore::Attach(store_.get());
+        game::InstallGame(runtime_);
+        runtime_.registry().Register<CountingInteraction>();
+        runtime_.registry().Register<DestroyTargetInteraction>();
+        const std::string path = std::string(DRAVENTA_FIXTURES_DIR) + "/interactions/" + fixture;
+        auto text = engine::Resources::ReadFile(path);
+        if (!text) throw std::runtime_error("cannot read " + path);
+        std::vector<std::string> problems;
+        auto built =
+            runtime_.BuildScene("InteractionRoom", nlohmann::json::parse(*text), path, problems);
+        for (const auto& problem : problems) ADD_FAILURE() << problem;
+        if (!built) throw std::runtime_error("fixture does not build");
+        runtime_.scenes().Activate(std::move(built));
+        Step();
+    }
+    InteractionRoom(const InteractionRoom&) = delete;
+    InteractionRoom& operator=(const InteractionRoom&) = delete;
+
+    /// Puts the process-wide game state back to a fresh process.
+    static void ResetProcess() {
+        game::SettingsStore::ResetForTests();
+        game::ItemUnlocks::ResetForTests();
+        game::Game::ResetForTests();
+        game::LeaderboardServices::ResetForTests();
+    }
+
+    /// Runs frames.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime_.Tick(kFrame);
+    }
+    /// Runs frames for a span of game seconds.
+    void RunSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    /// The running scene.
+    engine::Scene& scene() { return *runtime_.activeScene(); }
+    /// The object at a path, or nullptr once it is gone.
+    engine::GameObject* Find(const std::string& path) { return scene().FindByPath(path); }
+    /// The object at a path (throws when missing).
+    engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        if (!object) throw std::runtime_error("no object " + path);
+        return *object;
+    }
+    /// A component of the object at a path (throws when missing).
+    template <class T>
+    T& Get(const std::string& path) {
+        T* component = Object(path).GetComponent<T>();
+        if (!component) throw std::runtime_error("no component on " + path);
+        return *component;
+    }
+    /// Starts of the counting interaction on an object.
+    int Runs(const std::string& path) { return Get<CountingInteraction>(path).runs; }
+
+    /// The action button's press on an object: its score first, then its first interaction,
+    /// whether that is enabled or not.
+    void Press(const std::string& path) {
+        engine::GameObject& object = Object(path);
+        if (auto* item = object.GetComponent<game::ItemInteract>()) item->HandleInteractionScore();
+        if (game::Interaction* first = game::Interaction::FirstOn(object))
+            first->HandleInteraction();
+    }
+    /// An object entering another's trigger volume.
+    void Enter(const std::string& trigger, const std::string& entering) {
+        auto* collider = Object(entering).GetComponent<engine::Collider>();
+        if (!collider) throw std::runtime_error("no collider on " + entering);
+        Get<game::ColliderInteractionTrigger>(trigger).OnTriggerEnter(*collider);
+    }
+    /// An object running into a bumpable one.
+    void Bump(const std::string& bumped, const std::string& bumper) {
+        engine::Collision collision;
+        collision.gameObject = &Object(bumper);
+        collision.transform = &collision.gameObject->transform();
+        Get<game::ItemCollision>(bumped).OnCollisionEnter(collision);
+    }
+
+    /// The level play controller.
+    game::Game& game() { return *game::Game::Instance(); }
+    /// Score popups on the screen.
+    size_t Popups() { return Object("UI/Popups").transform().children().size(); }
+
+    /// The log lines written since the room was built.
+    engine::LogCapture log;
+    /// One fixed step.
+    static constexpr float kFrame = 0.02f;
+
+private:
+    // Declared first, so the process state is reset after the scene and the store are gone.
+    struct ProcessReset {
+        ~ProcessReset() { ResetProcess(); }
+    } reset_;
+    std::unique_ptr<engine::PreferenceStore> store_;
+    engine::Runtime runtime_;
+};
+
+}  // namespace interaction_testing
