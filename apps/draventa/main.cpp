@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
-#include "engine/desktop/Screenshot.h"
 #include "engine/desktop/UiPainter.h"
+#include "engine/device/PngEncoder.h"
 #include "engine/graphics/SceneView.h"
 
 #include <chrono>
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
         frameMilliseconds = frameMilliseconds * 0.9f + real * 100.0f;
         if (options->screenshot && frame >= options->frames) {
             glm::ivec2 size = window->DrawableSize();
-            if (!engine::WritePng(*options->screenshot, size.x, size.y, window->ReadPixels(),
-                                  problem)) {
+            engine::PixelImage picture{size.x, size.y, 4, window->ReadPixels()};
+            if (!engine::WritePng(picture, *options->screenshot, &problem)) {
                 std::cerr << "draventa: " << problem << "\n";
                 return 1;
             }

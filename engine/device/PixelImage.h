@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A picture in memory: rows from the top, 8 bits per channel, 3 (RGB) or 4 (RGBA) channels.
-struct Image {
+struct PixelImage {
     /// Width in pixels.
     int width = 0;
     /// Height in pixels.

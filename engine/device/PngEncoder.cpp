@@ -15,7 +15,7 @@ void Collect(void* context, void* data, int size) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const PixelImage& image) {
     std::vector<uint8_t> out;
     if (!image.valid()) return out;
     if (!stbi_write_png_to_func(&Collect, &out, image.width, image.height, image.channels,
@@ -24,7 +24,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     return out;
 }
 
-bool WritePng(const Image& image, const std::filesystem::path& file, std::string* error) {
+bool WritePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
     std::vector<uint8_t> png = EncodePng(image);
     if (png.empty()) {
         *error = "the image has no valid pixels to encode";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/Image.h"
+#include "engine/device/PixelImage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +10,9 @@
 namespace engine {
 
 /// The PNG file of an image; empty when the image is not valid.
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const PixelImage& image);
 
 /// Writes an image as a PNG file; false with the problem in error.
-bool WritePng(const Image& image, const std::filesystem::path& file, std::string* error);
+bool WritePng(const PixelImage& image, const std::filesystem::path& file, std::string* error);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/Image.h"
+#include "engine/device/PixelImage.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ class Services;
 /// The result of a screen capture: the image, or why there is none.
 struct CaptureResult {
     /// The captured screen, when there is one.
-    std::optional<Image> image;
+    std::optional<PixelImage> image;
     /// Why there is no image ("no display" in a headless run).
     std::string problem;
 };

@@ -175,10 +175,12 @@ void TweenManager::Step() {
             continue;
         }
         float dt = tween.ignoreTimeScale ? time_.unscaledDeltaTime() : time_.deltaTime();
+        // Small tolerances keep float sums of frame times from costing a tween a whole frame.
+        constexpr float kSlack = 1e-5f;
         if (tween.delay > 0) {
             tween.delay -= dt;
-            if (tween.delay > 0) continue;
-            dt = -tween.delay;
+            if (tween.delay > kSlack) continue;
+            dt = std::max(0.0f, -tween.delay);
             tween.delay = 0;
         }
         if (!tween.started) {
@@ -186,7 +188,9 @@ void TweenManager::Step() {
             tween.begin();
         }
         tween.elapsed += dt;
-        float progress = tween.duration > 0 ? std::min(tween.elapsed / tween.duration, 1.0f) : 1.0f;
+        float progress = tween.duration > 0 && tween.elapsed + kSlack < tween.duration
+                             ? tween.elapsed / tween.duration
+                             : 1.0f;
         auto apply = tween.apply;  // an update callback may add tweens and move the vector
         apply(Evaluate(tween.ease, tween.reversed ? 1 - progress : progress));
         if (progress < 1) continue;

@@ -15,10 +15,11 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the headless runner with arguments, capturing standard output and standard error.
-RunResult RunSim(const std::string& arguments) {
-    std::string command =
-        std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa-sim/draventa-sim " + arguments + " 2>&1";
+// Runs the headless runner with arguments, capturing standard output and, unless told where else
+// it goes, standard error.
+RunResult RunSim(const std::string& arguments, const std::string& errors = "2>&1") {
+    std::string command = std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa-sim/draventa-sim " +
+                          arguments + " " + errors;
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -64,7 +65,8 @@ TEST(SimRunner, PrintsASummaryOfTheRun) {
     std::string script =
         WriteFile(dir, "run.jsonl", "{\"wait\": 0.5}\n{\"key\": \"space\"}\n{\"wait\": 0.5}\n");
     RunResult result = RunSim("--scene Sandbox --seconds 0.2 --seed 3 --script " + script +
-                              " --profile " + (dir.Path() / "profile").string() + " 2>/dev/null");
+                                  " --profile " + (dir.Path() / "profile").string(),
+                              "2>/dev/null");
     ASSERT_EQ(result.status, 0) << result.output;
     nlohmann::json summary = nlohmann::json::parse(result.output);
     EXPECT_EQ(summary["scene"], "Sandbox");

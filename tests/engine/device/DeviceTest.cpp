@@ -12,8 +12,8 @@
 
 namespace {
 
-engine::Image Gradient(int channels) {
-    engine::Image image{5, 3, channels, {}};
+engine::PixelImage Gradient(int channels) {
+    engine::PixelImage image{5, 3, channels, {}};
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             for (int c = 0; c < channels; ++c)
@@ -24,7 +24,7 @@ engine::Image Gradient(int channels) {
 TEST(PngEncoderTest, AWrittenPngReadsBackWithTheSamePixels) {
     testing_support::TempDir dir;
     for (int channels : {3, 4}) {
-        engine::Image image = Gradient(channels);
+        engine::PixelImage image = Gradient(channels);
         auto file = dir.Path() / ("shot" + std::to_string(channels) + ".png");
         std::string error;
         ASSERT_TRUE(engine::WritePng(image, file, &error)) << error;
@@ -42,8 +42,8 @@ TEST(PngEncoderTest, AWrittenPngReadsBackWithTheSamePixels) {
     }
     std::string error;
     EXPECT_FALSE(
-        engine::WritePng(engine::Image{2, 2, 3, {1, 2, 3}}, dir.Path() / "bad.png", &error));
-    EXPECT_TRUE(engine::EncodePng(engine::Image{}).empty());
+        engine::WritePng(engine::PixelImage{2, 2, 3, {1, 2, 3}}, dir.Path() / "bad.png", &error));
+    EXPECT_TRUE(engine::EncodePng(engine::PixelImage{}).empty());
 }
 
 TEST(ScreenCaptureTest, HeadlessCaptureSaysThereIsNoDisplay) {
