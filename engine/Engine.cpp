@@ -9,6 +9,7 @@
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics2d/Physics2DComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiComponents.h"
@@ -18,6 +19,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rotator>();
     RegisterPhysicsComponents(registry);
+    RegisterPhysics2DComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterInputComponents(registry);
     RegisterUiComponents(registry);
@@ -32,6 +34,7 @@ void InstallEngine(Runtime& runtime, const EngineOptions& options) {
     RegisterEngineComponents(runtime.registry());
     InstallAudio(runtime, options.audioDevice);
     if (options.physics) InstallPhysics(runtime);
+    if (options.physics2d) InstallPhysics2D(runtime);
     if (options.navigation) InstallNavigation(runtime);
 }
 
