@@ -4,12 +4,14 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/CoreComponents.h"
+#include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
+    RegisterPetComponents(registry);
     RegisterInteractionComponents(registry);
 }
 
