@@ -41,22 +41,26 @@ void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
     }
 }
 
-std::vector<fs::path> ContentScenes() {
-    std::vector<fs::path> files;
-    for (const char* folder :
-         {DRAVENTA_CONTENT_DIR "/scenes", DRAVENTA_FIXTURES_DIR "/roundtrip"}) {
-        if (!fs::is_directory(folder)) continue;
+// Scene documents of the game and the round-trip samples, each with the content folder its
+// prefabs come from.
+std::vector<std::pair<fs::path, fs::path>> SampleScenes() {
+    std::vector<std::pair<fs::path, fs::path>> files;
+    const std::pair<fs::path, fs::path> folders[] = {
+        {DRAVENTA_CONTENT_DIR "/scenes", DRAVENTA_CONTENT_DIR},
+        {DRAVENTA_FIXTURES_DIR "/content/scenes", DRAVENTA_FIXTURES_DIR "/content"},
+        {DRAVENTA_FIXTURES_DIR "/roundtrip", DRAVENTA_CONTENT_DIR},
+    };
+    for (const auto& [folder, content] : folders)
         for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-    }
+            if (entry.path().extension() == ".json") files.emplace_back(entry.path(), content);
     return files;
 }
 
 TEST(RoundTrip, EveryRegisteredTypeSavesAndLoadsTheSame) {
-    engine::Runtime runtime({DRAVENTA_CONTENT_DIR, 1});
-    game::InstallGame(runtime);
     std::set<std::string> inSamples;
-    for (const fs::path& file : ContentScenes()) {
+    for (const auto& [file, content] : SampleScenes()) {
+        engine::Runtime runtime({content, 1});
+        game::InstallGame(runtime);
         std::string problem;
         auto text = engine::Resources::ReadFile(file);
         ASSERT_TRUE(text) << file;
@@ -65,6 +69,8 @@ TEST(RoundTrip, EveryRegisteredTypeSavesAndLoadsTheSame) {
         CollectTypes(*document, inSamples);
         ExpectStableRoundTrip(runtime, *document, file.string());
     }
+    engine::Runtime runtime({DRAVENTA_CONTENT_DIR, 1});
+    game::InstallGame(runtime);
     for (const engine::ComponentType* type : runtime.registry().All()) {
         bool needsData = std::any_of(type->fields.begin(), type->fields.end(),
                                      [](const auto& f) { return f.required; });
