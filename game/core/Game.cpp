@@ -1,5 +1,6 @@
 #include "game/core/Game.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameExtensions.h"
@@ -226,11 +227,13 @@ void Game::Start() {
 }
 
 void Game::ApplySound() {
-    const bool soundOn = SettingsStore::Get(SettingsKeys::SoundOnPref);
-    if (soundOn) {
-        if (engine::GameObject* music = scene().Find("GameMusic")) music->SendMessage("Play");
-    } else {
-        gameObject().SendMessage("SetVolume", 0.0f);
+    audioSource_ = gameObject().GetComponent<engine::AudioSource>();
+    if (SettingsStore::Get(SettingsKeys::SoundOnPref)) {
+        engine::GameObject* music = scene().Find("GameMusic");
+        if (auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr)
+            source->Play();
+    } else if (engine::AudioSource* effects = audioSource_.Get()) {
+        effects->volume = 0;
     }
 }
 
@@ -476,7 +479,8 @@ void Game::PlayCoinCollectSound() {
 }
 
 void Game::PlayAudioClip(const std::string& clip) {
-    if (!clip.empty()) gameObject().SendMessage("PlayOneShot", clip);
+    engine::AudioSource* source = audioSource_.Get();
+    if (source && !clip.empty()) source->PlayOneShot(clip);
 }
 
 void Game::ShowTimeTrialInfo() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class AudioSource;
 class Image;
 class Text;
 }  // namespace engine
@@ -217,6 +218,7 @@ private:
     std::vector<engine::Handle<AchievementHandler>> achievementHandlers_;
     engine::Handle<CoinsManager> coinsManager_;
     engine::Handle<engine::Text> loadLevelLabel_;
+    engine::Handle<engine::AudioSource> audioSource_;
 };
 
 }  // namespace game

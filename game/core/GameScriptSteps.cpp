@@ -6,6 +6,7 @@
 #include "engine/scripting/InputScript.h"
 #include "game/core/AchievementHandler.h"
 #include "game/core/Collectable.h"
+#include "game/interactions/Interaction.h"
 #include "game/interactions/ItemInteract.h"
 
 #include <functional>
@@ -48,9 +49,12 @@ engine::ScriptStepFactory MakeObjectStep(std::string key, ObjectAction action) {
 }
 
 void Interact(engine::Scene&, engine::GameObject& target) {
-    if (auto* item = target.GetComponent<ItemInteract>())
-        item->HandleInteractionScore();
-    else if (auto* achievement = target.GetComponent<AchievementHandler>())
+    auto* item = target.GetComponent<ItemInteract>();
+    Interaction* interaction = Interaction::FirstOn(target);
+    if (item) item->HandleInteractionScore();
+    if (interaction) interaction->HandleInteraction();
+    if (item || interaction) return;
+    if (auto* achievement = target.GetComponent<AchievementHandler>())
         achievement->HandleAchivement();
     else
         engine::Log::Errorf("Script: '{}' has nothing to interact with", target.name);

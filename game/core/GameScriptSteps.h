@@ -6,9 +6,10 @@ class InputScript;
 
 namespace game {
 
-/// Adds the game's script steps: {"interact": "Object"} scores the named object as the action
-/// button would (its ItemInteract, or else its mission), and {"collect": "Object"} has the pet
-/// pick up the named coin or diamond.
+/// Adds the game's script steps: {"interact": "Object"} uses the named object as the action
+/// button would (scores its ItemInteract and starts its first interaction; an object with only
+/// a mission fires it, as its trigger volume would), and {"collect": "Object"} has the pet pick
+/// up the named coin or diamond.
 void RegisterGameScriptSteps(engine::InputScript& script);
 
 }  // namespace game
