@@ -29,6 +29,11 @@ void JoystickEventAnimator::Describe(engine::TypeBuilder& b) {
 }
 
 void JoystickEventAnimator::OnEnable() {
+    // The joysticks may be built after the pet, so the first subscription waits for the start.
+    if (started_) Subscribe();
+}
+
+void JoystickEventAnimator::Subscribe() {
     for (engine::OnScreenJoystick* joystick :
          scene().FindObjectsOfType<engine::OnScreenJoystick>()) {
         int moved = joystick->Subscribe(
@@ -49,6 +54,8 @@ void JoystickEventAnimator::OnDisable() {
 }
 
 void JoystickEventAnimator::Start() {
+    started_ = true;
+    Subscribe();
     std::vector<engine::Animator*> animators =
         gameObject().GetComponentsInChildren<engine::Animator>();
     for (engine::Animator* animator : animators)

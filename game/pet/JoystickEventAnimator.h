@@ -37,7 +37,7 @@ public:
     /// How much the head turns toward the point, 0 to 1.
     float HeadWeight = 0.75f;
 
-    /// Listens to every joystick while active.
+    /// Listens to every joystick while active (from the start on).
     void OnEnable() override;
     /// Stops listening.
     void OnDisable() override;
@@ -71,6 +71,7 @@ public:
     static void Describe(engine::TypeBuilder& b);
 
 private:
+    void Subscribe();
     void OnJoystickMove(engine::OnScreenJoystick& joystick, glm::vec2 axis);
     void OnJoystickMoveEnd(engine::OnScreenJoystick& joystick);
     void SetLookAt(float sideways);
@@ -84,6 +85,7 @@ private:
         int id = 0;
     };
     std::vector<Subscription> subscriptions_;
+    bool started_ = false;
 };
 
 }  // namespace game

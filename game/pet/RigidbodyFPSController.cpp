@@ -70,6 +70,11 @@ void RigidbodyFPSController::FixedUpdate() {
     GuardVelocity(*capsule);
 }
 
+void RigidbodyFPSController::LateUpdate() {
+    if (engine::CapsuleCollider* capsule = bodyCollider_.Get(); capsule && BlockingMask() != 0)
+        GuardMove(*capsule);
+}
+
 void RigidbodyFPSController::OnCollisionEnter(const engine::Collision&) {
     NotePetContact();
 }
@@ -106,6 +111,8 @@ void RigidbodyFPSController::SetVerticalSpeed(float speed) {
     glm::vec3 velocity = body->velocity();
     velocity.y = speed;
     body->SetVelocity(velocity);
+    // The contact seen before the jump is the floor being left, not a landing.
+    grounded = false;
     sinceJump_ = 0;
 }
 
@@ -155,10 +162,9 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
     const int mask = BlockingMask();
     const glm::vec3 direction = flat / length;
     glm::vec3 origin = previous + offset;
-    origin.y = bottom + stepHeight + radius;
-    if (auto hit =
-            engine::Physics::SphereCast(scene(), origin, radius, direction, length, mask, false)) {
-        const glm::vec3 allowed = direction * std::max(hit->distance - skinWidth, 0.0f);
+    origin.y = bottom + stepHeight + capsule.Radius;
+    if (auto stop = SweepDistance(origin, direction, length, capsule.Radius)) {
+        const glm::vec3 allowed = direction * *stop;
         position.x = previous.x + allowed.x;
         position.z = previous.z + allowed.z;
     }
@@ -191,10 +197,28 @@ void RigidbodyFPSController::GuardVelocity(engine::CapsuleCollider& capsule) {
     glm::vec3 origin = transform().TransformPoint(capsule.Center);
     const bool falling = -velocity.y > glm::length(glm::vec2(velocity.x, velocity.z));
     if (falling) origin.y += capsule.Radius - capsule.Height * 0.5f;
-    if (auto hit = engine::Physics::SphereCast(scene(), origin, radius, velocity, distance,
-                                               BlockingMask(), false)) {
-        body->SetVelocity(velocity * (std::max(hit->distance - skinWidth, 0.0f) / distance));
+    if (auto stop =
+            SweepDistance(origin, velocity / glm::length(velocity), distance, capsule.Radius))
+        body->SetVelocity(velocity * (*stop / distance));
+}
+
+// How far a body of some radius may travel before it comes within the skin of something. The
+// sweep starts a radius behind the body with a thinner sphere, because a sweep that starts in
+// touch with a surface does not see it; something right behind the body makes it sweep from
+// where the body is.
+std::optional<float> RigidbodyFPSController::SweepDistance(glm::vec3 origin, glm::vec3 direction,
+                                                           float distance, float radius) const {
+    const float thin = radius * 0.5f;
+    const int mask = BlockingMask();
+    auto hit = engine::Physics::SphereCast(scene(), origin - direction * radius, thin, direction,
+                                           distance + radius, mask, false);
+    float back = radius;
+    if (hit && hit->distance <= radius) {
+        hit = engine::Physics::SphereCast(scene(), origin, thin, direction, distance, mask, false);
+        back = 0;
     }
+    if (!hit) return std::nullopt;
+    return std::max(hit->distance - back - (radius - thin) - skinWidth, 0.0f);
 }
 
 }  // namespace game

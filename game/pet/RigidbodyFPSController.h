@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace engine {
 class CapsuleCollider;
 class Rigidbody;
@@ -44,6 +46,8 @@ public:
     void Start() override;
     /// Ground check, gravity, the key "space", and the guards against tunnelling and steps.
     void FixedUpdate() override;
+    /// Guards the moves made this frame (the joystick's) before the frame is shown.
+    void LateUpdate() override;
     /// Any lasting contact counts as ground (floors, walls and objects alike).
     void OnCollisionEnter(const engine::Collision& collision) override;
     /// Any lasting contact counts as ground.
@@ -68,6 +72,8 @@ private:
     void GuardMove(engine::CapsuleCollider& capsule);
     void GuardVelocity(engine::CapsuleCollider& capsule);
     int BlockingMask() const;
+    std::optional<float> SweepDistance(glm::vec3 origin, glm::vec3 direction, float distance,
+                                       float radius) const;
 
     engine::Handle<engine::Rigidbody> rigidBody_;
     engine::Handle<engine::CapsuleCollider> bodyCollider_;
