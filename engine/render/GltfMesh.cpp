@@ -92,7 +92,7 @@ public:
 
 private:
     const nlohmann::json* Accessor(int index, std::string* error) const {
-        const auto& accessors = document_["accessors"];
+        const auto& accessors = document_.at("accessors");
         if (index < 0 || static_cast<size_t>(index) >= accessors.size() ||
             !accessors[static_cast<size_t>(index)].is_object()) {
             *error = fmt::format("no accessor {}", index);
@@ -110,7 +110,7 @@ private:
             return nullptr;
         }
         size_t viewIndex = accessor->value("bufferView", size_t{0});
-        const auto& views = document_["bufferViews"];
+        const auto& views = document_.at("bufferViews");
         if (viewIndex >= views.size() || !views[viewIndex].is_object()) {
             *error = fmt::format("accessor {} names no buffer view", index);
             return nullptr;

@@ -72,6 +72,9 @@ TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
         {"index beyond vertices", [](nlohmann::json& d) { d["accessors"][3]["bufferView"] = 2; },
          "beyond the 4 vertices"},
         {"no meshes", [](nlohmann::json& d) { d.erase("meshes"); }, "missing or malformed"},
+        {"no accessors", [](nlohmann::json& d) { d.erase("accessors"); }, "missing or malformed"},
+        {"view not an object", [](nlohmann::json& d) { d["bufferViews"][0] = 7; },
+         "names no buffer view"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
