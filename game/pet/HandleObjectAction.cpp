@@ -6,6 +6,7 @@
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Game.h"
+#include "game/interactions/Interaction.h"
 #include "game/interactions/ItemInteract.h"
 #include "game/pet/CatSoundEffects.h"
 #include "game/pet/InteractionCalls.h"
@@ -98,7 +99,7 @@ void HandleObjectAction::HandleAction() {
     // The action belongs to the tag that offered it, even if the interaction untags the object.
     const std::string tag = object->tag;
     if (auto* item = object->GetComponent<ItemInteract>()) item->HandleInteractionScore();
-    InteractionCalls::StartFirst(*object);
+    if (Interaction* interaction = Interaction::FirstOn(*object)) interaction->HandleInteraction();
     RunPetSide(*object, tag);
 }
 

@@ -7,14 +7,6 @@
 
 namespace game {
 
-bool InteractionCalls::StartFirst(engine::GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (!component->type().FindOperation(kHandleInteraction)) continue;
-        return component->CallOperation(kHandleInteraction);
-    }
-    return false;
-}
-
 std::optional<float> InteractionCalls::NumberField(const engine::GameObject& object,
                                                    std::string_view typeName,
                                                    std::string_view fieldName) {
