@@ -8,6 +8,7 @@
 #include "game/core/Collectable.h"
 #include "game/interactions/Interaction.h"
 #include "game/interactions/ItemInteract.h"
+#include "game/interactions/SteerScriptStep.h"
 
 #include <functional>
 
@@ -75,6 +76,7 @@ void CollectByPet(engine::Scene& scene, engine::GameObject& target) {
 void RegisterGameScriptSteps(engine::InputScript& script) {
     script.RegisterStep("interact", MakeObjectStep("interact", Interact));
     script.RegisterStep("collect", MakeObjectStep("collect", CollectByPet));
+    SteerScriptStep::Register(script);
 }
 
 }  // namespace game
