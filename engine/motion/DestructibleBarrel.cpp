@@ -37,7 +37,8 @@ void DestructibleBarrel::Crushing() {
     }
     glm::vec3 centre = transform().position();
     for (Rigidbody* body : scene().FindObjectsOfType<Rigidbody>())
-        body->AddExplosionForce(explosionForce, centre, explosionRadius, 0, ForceMode::Impulse);
+        if (&body->gameObject() != &gameObject())
+            body->AddExplosionForce(explosionForce, centre, explosionRadius, 0, ForceMode::Impulse);
 }
 
 void DestructibleBarrel::Describe(TypeBuilder& builder) {

@@ -83,6 +83,23 @@ TEST(DestructibleBarrelTest, BurstsOnceWhenItsHitPointsRunOut) {
     EXPECT_TRUE(h.Get<engine::ParticleSystem>("Barrel/Fire").isPlaying());
 }
 
+TEST(DestructibleBarrelTest, ItsBurstThrowsNearbyBodiesAway) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Barrel", "components": [{"type": "DestructibleBarrel", "explosionForce": 20},
+            {"type": "Rigidbody", "UseGravity": false}, {"type": "BoxCollider"}]},
+        {"name": "Crate", "position": [2, 0, 0], "components": [
+            {"type": "Rigidbody", "UseGravity": false}, {"type": "BoxCollider"}]},
+        {"name": "FarCrate", "position": [0, 0, 40], "components": [
+            {"type": "Rigidbody", "UseGravity": false}, {"type": "BoxCollider"}]}
+    ]})");
+    h.Step();
+    h.Object("Barrel").SendMessage("Crushing");
+    h.RunSeconds(0.5f);
+    EXPECT_GT(h.Object("Crate").transform().position().x, 2.5f);
+    EXPECT_NEAR(h.Object("Barrel").transform().position().x, 0, 1e-3f);
+    EXPECT_NEAR(h.Object("FarCrate").transform().position().z, 40, 1e-3f);
+}
+
 TEST(CameraFilterTest, FiltersShowWhileEnabledAndAreFoundByName) {
     SceneHarness h(R"({"objects": [{"name": "Main Camera", "components": [
         {"type": "CameraFilter", "effect": "Dream", "enabled": false},
