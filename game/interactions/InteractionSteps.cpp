@@ -17,7 +17,8 @@ engine::FollowCamera* FollowCameraOf(engine::Scene& scene) {
 void InteractionSteps::Emote(engine::GameObject& object) {
     // Asked by operation name, so objects without an emotion trigger stay quiet.
     for (const auto& component : object.components())
-        if (component->type().operations.contains("Emote")) component->CallOperation("Emote");
+        if (!component->IsBeingDestroyed() && component->type().operations.contains("Emote"))
+            component->CallOperation("Emote");
 }
 
 void InteractionSteps::FocusCamera(engine::Scene& scene, engine::Transform& target) {
