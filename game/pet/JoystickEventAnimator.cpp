@@ -34,23 +34,15 @@ void JoystickEventAnimator::OnEnable() {
 }
 
 void JoystickEventAnimator::Subscribe() {
-    for (engine::OnScreenJoystick* joystick :
-         scene().FindObjectsOfType<engine::OnScreenJoystick>()) {
-        int moved = joystick->Subscribe(
-            *this, engine::JoystickEvent::Move,
-            [this](engine::OnScreenJoystick& j, glm::vec2 axis) { OnJoystickMove(j, axis); });
-        int ended = joystick->Subscribe(
-            *this, engine::JoystickEvent::MoveEnd,
-            [this](engine::OnScreenJoystick& j, glm::vec2) { OnJoystickMoveEnd(j); });
-        subscriptions_.push_back({joystick, moved});
-        subscriptions_.push_back({joystick, ended});
-    }
+    joysticks_.Add(
+        *this, engine::JoystickEvent::Move,
+        [this](engine::OnScreenJoystick& j, glm::vec2 axis) { OnJoystickMove(j, axis); });
+    joysticks_.Add(*this, engine::JoystickEvent::MoveEnd,
+                   [this](engine::OnScreenJoystick& j, glm::vec2) { OnJoystickMoveEnd(j); });
 }
 
 void JoystickEventAnimator::OnDisable() {
-    for (const Subscription& s : subscriptions_)
-        if (engine::OnScreenJoystick* joystick = s.joystick.Get()) joystick->Unsubscribe(s.id);
-    subscriptions_.clear();
+    joysticks_.Clear();
 }
 
 void JoystickEventAnimator::Start() {

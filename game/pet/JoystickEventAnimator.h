@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "game/pet/JoystickSubscriptions.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
-#include <vector>
 
 namespace engine {
 class Animator;
@@ -80,11 +80,7 @@ private:
     void MarkJumping() { IsJumping = true; }
     void FreezeAnimator();
 
-    struct Subscription {
-        engine::Handle<engine::OnScreenJoystick> joystick;
-        int id = 0;
-    };
-    std::vector<Subscription> subscriptions_;
+    JoystickSubscriptions joysticks_;
     bool started_ = false;
 };
 

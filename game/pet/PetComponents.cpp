@@ -1,16 +1,23 @@
 #include "game/pet/PetComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/pet/AlignObjectToCameraPoint.h"
 #include "game/pet/AnimSpeed.h"
 #include "game/pet/AnimSpeedUp.h"
 #include "game/pet/AnimationRandomStart.h"
+#include "game/pet/CameraSwitch.h"
 #include "game/pet/CatSoundEffects.h"
 #include "game/pet/ClipRoutine.h"
+#include "game/pet/DragMouseOrbit.h"
+#include "game/pet/DragMouseOrbitX.h"
+#include "game/pet/FaceCamera.h"
 #include "game/pet/HandleObjectAction.h"
+#include "game/pet/ICCameraController.h"
 #include "game/pet/JoystickEventAnimator.h"
 #include "game/pet/JoystickSwitch.h"
 #include "game/pet/LockX.h"
 #include "game/pet/LockYZ.h"
+#include "game/pet/PanLeftRight.h"
 #include "game/pet/PlayerFallThrough.h"
 #include "game/pet/RigidbodyFPSController.h"
 #include "game/pet/TapPet.h"
@@ -34,6 +41,13 @@ void RegisterPetComponents(engine::ComponentRegistry& registry) {
     registry.Register<DogAnims>();
     registry.Register<AnimationRandomStart>();
     registry.Register<TapPet>();
+    registry.Register<DragMouseOrbit>();
+    registry.Register<DragMouseOrbitX>();
+    registry.Register<ICCameraController>();
+    registry.Register<CameraSwitch>();
+    registry.Register<PanLeftRight>();
+    registry.Register<FaceCamera>();
+    registry.Register<AlignObjectToCameraPoint>();
 }
 
 }  // namespace game
