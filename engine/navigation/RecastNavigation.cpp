@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGeometry.h"
@@ -87,8 +88,13 @@ public:
                                     static_cast<int>(count), &areas[first]);
         }
         if (walkable == 0) {
-            Log::Warningf("Navigation: scene '{}' has no walkable colliders; agents will not move",
-                          scene.name());
+            // Only scenes that mean to navigate need a mesh.
+            if (scene.FindObjectOfType<NavMeshAgent>(true) ||
+                scene.settings().contains("navigation"))
+                Log::Warningf(
+                    "Navigation: scene '{}' has no walkable colliders; agents will not "
+                    "move",
+                    scene.name());
             return;
         }
         if (!Build(geometry, areas))

@@ -3,11 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -80,12 +84,20 @@ struct Record {
     bool inWorld = false;       // the rigid body has been added with its settings
     bool wasAwake = false;      // awake after the last step (the step it fell asleep in counts)
     bool pendingWrite = false;  // a move was applied: the transform follows after the step
+    bool heard = true;          // some component besides the physics ones may want contacts
 
     bool dynamic() const { return rigid && !applied.kinematic; }
-    std::vector<Part*> parts() {
-        std::vector<Part*> list;
+    // The parts that hold a Bullet object, without allocating.
+    struct Parts {
+        Part* items[2] = {nullptr, nullptr};
+        int count = 0;
+        Part** begin() { return items; }
+        Part** end() { return items + count; }
+    };
+    Parts parts() {
+        Parts list;
         for (Part* part : {&solid, &trigger})
-            if (part->object) list.push_back(part);
+            if (part->object) list.items[list.count++] = part;
         return list;
     }
 };
@@ -120,15 +132,22 @@ private:
     const PhysicsWorld& world_;
 };
 
+// The user index of a Bullet object: its layer, plus a bit for triggers; query probes keep -1.
+constexpr int kTriggerTag = 32;
+void Tag(btCollisionObject& object, int layer, bool trigger) {
+    object.setUserIndex((layer & 31) | (trigger ? kTriggerTag : 0));
+}
+
 // Which Bullet objects a query looks at.
 struct QueryFilter {
     int layerMask = LayerMask::kAll;
     bool hitTriggers = true;
+    // Reads the layer and trigger flag kept on the Bullet object itself (see Tag), so that
+    // broadphase candidates are judged without touching the engine's records.
     bool Accept(const btCollisionObject* object) const {
-        const Part* part = PartOf(object);
-        if (!part) return false;
-        if (part->trigger && !hitTriggers) return false;
-        return (static_cast<uint32_t>(layerMask) >> (part->record->layer & 31)) & 1u;
+        int tag = object->getUserIndex();
+        if (tag < 0 || ((tag & kTriggerTag) && !hitTriggers)) return false;
+        return (static_cast<uint32_t>(layerMask) >> (tag & 31)) & 1u;
     }
 };
 
@@ -162,12 +181,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
             return m_closestHitFraction;
         }
         m_closestHitFraction = result.m_hitFraction;
-        hits.assign(1, hit);
+        nearest = hit;
         return result.m_hitFraction;
     }
     btVector3 from, to;
     QueryFilter filter;
     bool all;
+    Hit nearest;
     std::vector<Hit> hits;
 };
 
@@ -354,15 +374,33 @@ public:
 
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                       int layerMask, bool hitTriggers) override {
-        std::vector<RaycastHit> hits =
-            Ray(origin, direction, maxDistance, {layerMask, hitTriggers}, false);
-        if (hits.empty()) return std::nullopt;
-        return hits.front();
+        std::optional<Segment> ray = MakeSegment(origin, direction, maxDistance);
+        if (!ray) return std::nullopt;
+        RayCallback callback(ray->from, ray->to, {layerMask, hitTriggers}, false);
+        world_.rayTest(ray->from, ray->to, callback);
+        if (!callback.hasHit()) return std::nullopt;
+        return MakeHit(callback.nearest, ray->length);
     }
 
     std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                        int layerMask, bool hitTriggers) override {
-        return Ray(origin, direction, maxDistance, {layerMask, hitTriggers}, true);
+        std::optional<Segment> ray = MakeSegment(origin, direction, maxDistance);
+        if (!ray) return {};
+        RayCallback callback(ray->from, ray->to, {layerMask, hitTriggers}, true);
+        world_.rayTest(ray->from, ray->to, callback);
+        std::vector<RaycastHit> hits;
+        for (const Hit& hit : callback.hits)
+            if (auto made = MakeHit(hit, ray->length)) hits.push_back(*made);
+        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.distance < b.distance;
+        });
+        // A mesh reports each triangle it crosses: keep the nearest hit per collider.
+        std::vector<RaycastHit> unique;
+        for (const RaycastHit& hit : hits)
+            if (std::none_of(unique.begin(), unique.end(),
+                             [&](const RaycastHit& u) { return u.collider == hit.collider; }))
+                unique.push_back(hit);
+        return unique;
     }
 
     std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
@@ -404,31 +442,19 @@ private:
                maxDistance > 0 && !std::isnan(maxDistance);
     }
 
-    std::vector<RaycastHit> Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                QueryFilter filter, bool all) {
-        if (!ValidRay(origin, direction, maxDistance)) return {};
+    struct Segment {
+        btVector3 from, to;
+        float length = 0;
+    };
+
+    // The ray as a Bullet segment, after bringing the bodies up to date; nullopt when invalid.
+    std::optional<Segment> MakeSegment(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+        if (!ValidRay(origin, direction, maxDistance)) return std::nullopt;
         ProcessDirty();
         direction = glm::normalize(direction);
         // Rays longer than the world are cut, so that an "infinite" distance stays usable.
         float length = std::min(maxDistance, 1e6f);
-        btVector3 from = ToBt(origin);
-        btVector3 to = ToBt(origin + direction * length);
-        RayCallback callback(from, to, filter, all);
-        world_.rayTest(from, to, callback);
-        std::vector<RaycastHit> hits;
-        for (const Hit& hit : callback.hits)
-            if (auto made = MakeHit(hit, length)) hits.push_back(*made);
-        if (!all) return hits;
-        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-            return a.distance < b.distance;
-        });
-        // A mesh reports each triangle it crosses: keep the nearest hit per collider.
-        std::vector<RaycastHit> unique;
-        for (const RaycastHit& hit : hits)
-            if (std::none_of(unique.begin(), unique.end(),
-                             [&](const RaycastHit& u) { return u.collider == hit.collider; }))
-                unique.push_back(hit);
-        return unique;
+        return Segment{ToBt(origin), ToBt(origin + direction * length), length};
     }
 
     static std::optional<RaycastHit> MakeHit(const Hit& hit, float length) {
@@ -593,6 +619,7 @@ private:
             bullet.setFriction(material.friction);
             bullet.setRestitution(material.bounce);
             bullet.setUserPointer(part);
+            Tag(bullet, record->layer, part->trigger);
             bullet.setWorldTransform(pose);
             bullet.setInterpolationWorldTransform(pose);
             int flags = part->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
@@ -682,24 +709,31 @@ private:
     void PrepareForStep(Record& record, float) {
         GameObject* owner = record.owner.Get();
         if (!owner) return;
-        record.layer = owner->layer;
+        if (record.layer != owner->layer) {
+            record.layer = owner->layer;
+            for (Part* part : record.parts()) Tag(*part->object, record.layer, part->trigger);
+        }
         if (record.rigid) ApplySettings(record);
         const Transform& t = owner->transform();
         glm::vec3 position = t.position();
         glm::quat rotation = t.rotation();
         bool moved = position != record.lastPosition || rotation != record.lastRotation;
         bool asked = record.movePosition || record.moveRotation;
-        if (record.rigid) {
-            record.stepVelocity = ToGlm(record.rigid->getLinearVelocity());
+        record.heard = Heard(record);
+        bool awake = Awake(record);
+        record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
+        Rigidbody* body = record.body.Get();
+        if (record.rigid && body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
             const btTransform& now = record.rigid->getWorldTransform();
             record.previousPosition = ToGlm(now.getOrigin());
             record.previousRotation = ToGlm(now.getRotation());
-            if (!moved) {
-                position = record.previousPosition;
-                rotation = record.previousRotation;
-            }
         }
         if (!moved && !asked) return;
+        if (!moved && record.rigid) {
+            const btTransform& now = record.rigid->getWorldTransform();
+            position = ToGlm(now.getOrigin());
+            rotation = ToGlm(now.getRotation());
+        }
         position = record.movePosition.value_or(position);
         rotation = record.moveRotation.value_or(rotation);
         record.movePosition.reset();
@@ -745,6 +779,34 @@ private:
         record.lastRotation = t.rotation();
     }
 
+    // Whether a component other than the physics ones sits on the record's objects: only
+    // those can do anything with contact callbacks.
+    static bool Heard(Record& record) {
+        auto listens = [](const GameObject& object) {
+            for (const auto& component : object.components()) {
+                const ComponentType* type = &component->type();
+                if (type != &ComponentType::Of<Rigidbody>() &&
+                    type != &ComponentType::Of<BoxCollider>() &&
+                    type != &ComponentType::Of<SphereCollider>() &&
+                    type != &ComponentType::Of<CapsuleCollider>() &&
+                    type != &ComponentType::Of<MeshCollider>())
+                    return true;
+            }
+            return false;
+        };
+        if (GameObject* owner = record.owner.Get(); owner && listens(*owner)) return true;
+        for (Part* part : record.parts())
+            for (const Handle<Collider>& collider : part->shapes->colliders())
+                if (collider && &collider->gameObject() != record.owner.Get() &&
+                    listens(collider->gameObject()))
+                    return true;
+        return false;
+    }
+
+    static bool Awake(const Record& record) {
+        return record.rigid && record.rigid->getActivationState() != ISLAND_SLEEPING;
+    }
+
     void GatherContacts() {
         int manifolds = dispatcher_.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
@@ -754,22 +816,36 @@ private:
             const Part* b = PartOf(manifold->getBody1());
             if (!a || !b || !Interact(*this, *a, *b)) continue;
             bool trigger = a->trigger || b->trigger;
+            bool quiet = !Awake(*a->record) && !Awake(*b->record);
+            bool heard = a->record->heard || b->record->heard;
             glm::vec3 relative = b->record->stepVelocity - a->record->stepVelocity;
+            Rigidbody* bodyA = a->record->rigid ? a->record->body.Get() : nullptr;
+            Rigidbody* bodyB = b->record->rigid ? b->record->body.Get() : nullptr;
+            // Plain shapes stand for one collider each: look them up once per manifold.
+            Collider* singleA = a->shapes->compound() ? nullptr : a->shapes->ColliderAt(0);
+            Collider* singleB = b->shapes->compound() ? nullptr : b->shapes->ColliderAt(0);
             for (int j = 0; j < manifold->getNumContacts(); ++j) {
                 const btManifoldPoint& point = manifold->getContactPoint(j);
-                Collider* ca = a->shapes->ColliderAt(point.m_index0);
-                Collider* cb = b->shapes->ColliderAt(point.m_index1);
+                Collider* ca = singleA ? singleA : a->shapes->ColliderAt(point.m_index0);
+                Collider* cb = singleB ? singleB : b->shapes->ColliderAt(point.m_index1);
                 if (!ca || !cb) continue;
                 bool swapped = false;
-                ContactTracker::Pair& pair = contacts_.Touch(*ca, *cb, trigger, swapped);
-                if (trigger) continue;
+                ContactTracker::Pair& pair =
+                    contacts_.Touch(*ca, bodyA, *cb, bodyB, trigger, swapped);
+                pair.quiet = quiet;
+                pair.heard = heard;
+                pair.relativeVelocity = swapped ? -relative : relative;
+                // Sleeping pairs hear no stay calls, so their points are not needed.
+                if (trigger || quiet || !heard) {
+                    if (singleA && singleB) break;
+                    continue;
+                }
                 ContactPoint contact;
                 contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) *
                                       btScalar(0.5));
                 contact.normal = ToGlm(point.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
                 contact.separation = point.getDistance();
-                pair.points.push_back(contact);
-                pair.relativeVelocity = swapped ? -relative : relative;
+                contacts_.AddPoint(pair, contact);
             }
         }
     }

@@ -1,90 +1,114 @@
 #include "engine/physics/ContactTracker.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-// The objects that hear about a collider's contacts: its own, and its rigid body's when that
-// sits on a parent.
-std::vector<Handle<GameObject>> Listeners(Collider& collider) {
-    std::vector<Handle<GameObject>> objects{collider.gameObject()};
-    Rigidbody* body = collider.attachedRigidbody();
-    if (body && &body->gameObject() != &collider.gameObject())
-        objects.push_back(body->gameObject());
-    return objects;
+bool KeyLess(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
+    return x.first != y.first ? x.first < y.first : x.second < y.second;
 }
 
 }  // namespace
 
-ContactTracker::Pair& ContactTracker::Touch(Collider& first, Collider& second, bool trigger,
-                                            bool& swapped) {
+ContactTracker::Pair& ContactTracker::Touch(Collider& first, Rigidbody* firstBody, Collider& second,
+                                            Rigidbody* secondBody, bool trigger, bool& swapped) {
     swapped = second.serial() < first.serial();
-    Collider& a = swapped ? second : first;
-    Collider& b = swapped ? first : second;
-    auto [it, added] = current_.try_emplace(Key{a.serial(), b.serial()});
-    if (added) {
-        it->second.a = a;
-        it->second.b = b;
-        it->second.trigger = trigger;
-    }
-    return it->second;
+    uint64_t low = swapped ? second.serial() : first.serial();
+    uint64_t high = swapped ? first.serial() : second.serial();
+    // The points of one manifold arrive together: the last pair is usually the one asked for.
+    if (!current_.empty() && current_.back().first == low && current_.back().second == high)
+        return current_.back();
+    Pair& pair = current_.emplace_back();
+    pair.first = low;
+    pair.second = high;
+    pair.a = swapped ? second : first;
+    pair.b = swapped ? first : second;
+    pair.bodyA = swapped ? secondBody : firstBody;
+    pair.bodyB = swapped ? firstBody : secondBody;
+    pair.trigger = trigger;
+    return pair;
+}
+
+void ContactTracker::AddPoint(Pair& pair, const ContactPoint& point) {
+    // A pair's points are stored together; the rare second manifold of a pair adds none.
+    if (pair.pointCount == 0) pair.pointOffset = static_cast<uint32_t>(points_.size());
+    if (pair.pointOffset + pair.pointCount != points_.size()) return;
+    points_.push_back(point);
+    ++pair.pointCount;
 }
 
 void ContactTracker::Deliver() {
-    std::map<Key, Pair> current = std::move(current_);
-    std::map<Key, Pair> previous = std::move(previous_);
-    current_.clear();
+    std::vector<Pair> current = std::move(current_);
+    std::vector<Pair> previous = std::move(previous_);
+    std::sort(current.begin(), current.end(), KeyLess);
+    // The same two colliders seen in two manifolds make one pair.
+    auto last = std::unique(current.begin(), current.end(), [](Pair& kept, const Pair& extra) {
+        if (kept.first != extra.first || kept.second != extra.second) return false;
+        kept.quiet = kept.quiet && extra.quiet;
+        kept.heard = kept.heard || extra.heard;
+        return true;
+    });
+    current.erase(last, current.end());
     auto now = current.begin();
     auto before = previous.begin();
     while (now != current.end() || before != previous.end()) {
-        if (before == previous.end() || (now != current.end() && now->first < before->first)) {
-            Notify(now->second, Phase::Enter);
-            ++now;
-        } else if (now == current.end() || before->first < now->first) {
-            Notify(before->second, Phase::Exit);
-            ++before;
+        if (before == previous.end() || (now != current.end() && KeyLess(*now, *before))) {
+            Notify(*now++, Phase::Enter);
+        } else if (now == current.end() || KeyLess(*before, *now)) {
+            Notify(*before++, Phase::Exit);
         } else {
-            Notify(now->second,
-                   now->second.trigger == before->second.trigger ? Phase::Stay : Phase::Enter);
+            if (now->trigger != before->trigger) {
+                Notify(*before, Phase::Exit);
+                Notify(*now, Phase::Enter);
+            } else if (!now->quiet) {
+                Notify(*now, Phase::Stay);
+            }
             ++now;
             ++before;
         }
     }
     previous_ = std::move(current);
+    previous.clear();
+    points_.clear();
+    current_ = std::move(previous);  // keeps its storage for the next step
 }
 
 void ContactTracker::Notify(const Pair& pair, Phase phase) {
+    if (!pair.heard) return;
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (!a || !b) return;
-    NotifySide(*a, *b, pair, false, phase);
+    NotifySide(*a, pair.bodyA, *b, pair.bodyB, pair, false, phase);
     // The first side's callbacks may have destroyed the second collider.
     a = pair.a.Get();
     b = pair.b.Get();
-    if (a && b) NotifySide(*b, *a, pair, true, phase);
+    if (a && b) NotifySide(*b, pair.bodyB, *a, pair.bodyA, pair, true, phase);
 }
 
-void ContactTracker::NotifySide(Collider& self, Collider& other, const Pair& pair, bool flip,
+void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBody, Collider& other,
+                                const Handle<Rigidbody>& otherBody, const Pair& pair, bool flip,
                                 Phase phase) {
-    Collision collision;
-    if (!pair.trigger) {
-        collision.collider = &other;
-        collision.thisCollider = &self;
-        collision.rigidbody = other.attachedRigidbody();
-        collision.gameObject = &other.gameObject();
-        collision.transform = &other.transform();
-        collision.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
-        if (phase != Phase::Exit) {
-            collision.contacts = pair.points;
-            if (flip)
-                for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
-        }
-    }
+    Collision& collision = scratch_;
+    collision.collider = &other;
+    collision.thisCollider = &self;
+    collision.rigidbody = otherBody.Get();
+    collision.gameObject = &other.gameObject();
+    collision.transform = &other.transform();
+    collision.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
+    auto points = points_.begin() + (phase == Phase::Exit ? 0 : pair.pointOffset);
+    collision.contacts.assign(points, points + (phase == Phase::Exit ? 0 : pair.pointCount));
+    if (flip)
+        for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
+    // The collider's own object hears of it, and its rigid body's object when that is a parent.
+    Handle<GameObject> listeners[2] = {self.gameObject(), {}};
+    if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
+        listeners[1] = body->gameObject();
     Handle<Collider> otherHandle = other;
-    for (const Handle<GameObject>& listener : Listeners(self)) {
+    for (const Handle<GameObject>& listener : listeners) {
         // Index loop with fresh lookups: callbacks may add components or destroy colliders.
         for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
             if (i >= object->components().size() || !otherHandle) break;
