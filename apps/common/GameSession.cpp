@@ -1,6 +1,7 @@
 #include "common/GameSession.h"
 
 #include "engine/data/Resources.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/GameInstall.h"
 #include "game/core/GameScriptSteps.h"
@@ -11,6 +12,9 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
     std::unique_ptr<GameSession> session(new GameSession(options));
     engine::Runtime& runtime = session->runtime_;
     runtime.services().GetOrCreate<engine::RunSummary>();
+    engine::DeviceInfo& device = engine::DeviceInfo::Of(runtime.services());
+    device.memoryMb = options.memoryMb;
+    device.qualityLevel = options.quality;
     game::InstallGame(runtime);
     if (!game::Profile::Open(runtime, options.profile, problem)) return nullptr;
     game::RegisterGameScriptSteps(session->script_);

@@ -6,8 +6,11 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
     app.add_option("--content", options.content, "content folder")->check(CLI::ExistingDirectory);
     app.add_option("--profile", profile, "profile folder (settings file)");
     app.add_option("--memory-mb", options.memoryMb, "device memory in megabytes")
-        ->check(CLI::Range(128, 65536));
-    app.add_option("--quality", options.quality, "quality level")->check(CLI::Range(0, 5));
+        ->check(CLI::Range(64, 1048576))
+        ->capture_default_str();
+    app.add_option("--quality", options.quality, "quality level, 0 (very low) to 5 (ultra)")
+        ->check(CLI::Range(0, 5))
+        ->capture_default_str();
     app.add_option("--script", script, "input script, one JSON step per line")
         ->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();

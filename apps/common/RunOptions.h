@@ -16,8 +16,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> profile;
     /// Device memory in megabytes.
     int memoryMb = 4096;
-    /// Quality level.
-    int quality = 2;
+    /// Quality level, from 0 (very low) to 5 (ultra).
+    int quality = 3;
     /// Input script, JSON lines.
     std::optional<std::filesystem::path> script;
     /// Seed of the random source.
