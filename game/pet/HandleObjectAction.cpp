@@ -69,7 +69,10 @@ void HandleObjectAction::OnTriggerStay(engine::Collider& other) {
 }
 
 void HandleObjectAction::Offer(engine::GameObject& object) {
-    if (hidingAction || !IsActionTag(object.tag) || object.IsBeingDestroyed()) return;
+    // Between the press and the lock the button stays hidden, so an action cannot start twice.
+    if (hidingAction || IsInvoking("KillJoystick") || !IsActionTag(object.tag) ||
+        object.IsBeingDestroyed())
+        return;
     ShowActionButton(true);
     CurrentActionObject = &object;
 }

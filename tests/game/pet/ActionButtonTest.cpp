@@ -91,7 +91,9 @@ TEST_F(ActionTest, PressingScoresStartsTheInteractionAndLocksForTheTagsTime) {
         EXPECT_TRUE(h().Get<game::ItemInteract>("Telly").Interacted());
         EXPECT_EQ(h().Get<engine::Text>("Label").text, "toppled");
         EXPECT_TRUE(Free());  // the lock comes a moment after the press
-        h().RunSeconds(0.12f);
+        h().RunSeconds(0.06f);
+        EXPECT_FALSE(ButtonShown());
+        h().RunSeconds(0.06f);
         EXPECT_TRUE(Locked());
         WalkFor(0.5f, -1);  // the locked joystick does not move the pet
         EXPECT_NEAR(h().Object("CharController").transform().position().z, 3, 0.1f);
