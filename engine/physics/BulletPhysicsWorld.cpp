@@ -53,6 +53,10 @@ struct Part {
     bool trigger = false;
     std::unique_ptr<BulletShapes> shapes;
     std::unique_ptr<btCollisionObject> object;
+    // The collider of a plain (not compound) shape. Raw pointers here and in Record::liveBody
+    // are only read between rebuilding the dirty records and delivering the step's contacts,
+    // when no game code runs, so they cannot dangle.
+    Collider* single = nullptr;
 };
 
 // The settings of a rigid body last given to Bullet, to notice field changes.
@@ -81,10 +85,12 @@ struct Record {
     std::optional<glm::vec3> movePosition;
     std::optional<glm::quat> moveRotation;
     glm::vec3 stepVelocity{0};
-    bool inWorld = false;       // the rigid body has been added with its settings
-    bool wasAwake = false;      // awake after the last step (the step it fell asleep in counts)
-    bool pendingWrite = false;  // a move was applied: the transform follows after the step
-    bool heard = true;          // some component besides the physics ones may want contacts
+    bool inWorld = false;           // the rigid body has been added with its settings
+    bool wasAwake = false;          // awake after the last step (the step it fell asleep in counts)
+    bool pendingWrite = false;      // a move was applied: the transform follows after the step
+    bool heard = true;              // some component besides the physics ones may want contacts
+    size_t heardCount = SIZE_MAX;   // the owner's component count when heard was worked out
+    Rigidbody* liveBody = nullptr;  // the simulated body's component (see Part::single)
 
     bool dynamic() const { return rigid && !applied.kinematic; }
     // The parts that hold a Bullet object, without allocating.
@@ -605,6 +611,7 @@ private:
             if (!part->shapes) continue;
             for (const Handle<Collider>& collider : part->shapes->colliders())
                 AssignSerial(*collider);
+            if (!part->shapes->compound()) part->single = part->shapes->ColliderAt(0);
             if (moving && part == simulated) {
                 btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, part->shapes->shape());
                 auto rigid = std::make_unique<btRigidBody>(info);
@@ -641,6 +648,7 @@ private:
             }
         }
         if (record->rigid) {
+            record->liveBody = body;
             ApplySettings(*record);
             if (auto kept = kept_.find(&object); kept != kept_.end()) {
                 record->rigid->setLinearVelocity(kept->second.first);
@@ -719,7 +727,10 @@ private:
         glm::quat rotation = t.rotation();
         bool moved = position != record.lastPosition || rotation != record.lastRotation;
         bool asked = record.movePosition || record.moveRotation;
-        record.heard = Heard(record);
+        if (owner->components().size() != record.heardCount) {
+            record.heard = Heard(record);
+            record.heardCount = owner->components().size();
+        }
         bool awake = Awake(record);
         record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
         Rigidbody* body = record.body.Get();
@@ -819,11 +830,10 @@ private:
             bool quiet = !Awake(*a->record) && !Awake(*b->record);
             bool heard = a->record->heard || b->record->heard;
             glm::vec3 relative = b->record->stepVelocity - a->record->stepVelocity;
-            Rigidbody* bodyA = a->record->rigid ? a->record->body.Get() : nullptr;
-            Rigidbody* bodyB = b->record->rigid ? b->record->body.Get() : nullptr;
-            // Plain shapes stand for one collider each: look them up once per manifold.
-            Collider* singleA = a->shapes->compound() ? nullptr : a->shapes->ColliderAt(0);
-            Collider* singleB = b->shapes->compound() ? nullptr : b->shapes->ColliderAt(0);
+            Rigidbody* bodyA = a->record->liveBody;
+            Rigidbody* bodyB = b->record->liveBody;
+            Collider* singleA = a->single;
+            Collider* singleB = b->single;
             for (int j = 0; j < manifold->getNumContacts(); ++j) {
                 const btManifoldPoint& point = manifold->getContactPoint(j);
                 Collider* ca = singleA ? singleA : a->shapes->ColliderAt(point.m_index0);

@@ -61,6 +61,22 @@ TEST(PhysicsContacts, CollisionsReportTheOtherColliderPointsAndImpactVelocity) {
     EXPECT_EQ(ball.Count("CollisionExit"), 1);
 }
 
+TEST(PhysicsContacts, ARigidBodyHearsOfItsChildCollidersContacts) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [10, 1, 10]}]},
+        {"name": "Crate", "position": [0, 2, 0], "components": [{"type": "Rigidbody"},
+            {"type": "ContactRecorder"}],
+         "children": [{"name": "Shell", "components": [{"type": "BoxCollider"}]}]}]})",
+                   WithRecorder());
+    h.RunSeconds(1.5f);
+    auto& crate = h.Get<ContactRecorder>("Crate");
+    EXPECT_EQ(crate.Count("CollisionEnter"), 1);
+    EXPECT_EQ(crate.lastEnter.thisCollider,
+              h.Object("Crate/Shell").GetComponent<engine::Collider>());
+    EXPECT_NEAR(h.Object("Crate").transform().position().y, 0.5f, 0.02f);
+}
+
 TEST(PhysicsContacts, DestroyingObjectsFromInsideContactCallbacksIsSafe) {
     SceneHarness h(R"({"objects": [
         {"name": "Floor", "position": [0, -0.5, 0], "components": [
