@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <deque>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/data/FieldCodec.h"
-#include "engine/render/RecordCodec.h"
+#include "engine/data/RecordCodec.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

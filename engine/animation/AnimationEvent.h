@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Variant.h"
-#include "engine/render/RecordCodec.h"
+#include "engine/data/RecordCodec.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <map>
 #include <string>

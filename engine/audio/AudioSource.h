@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

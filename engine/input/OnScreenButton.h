@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/RecordCodec.h"
+#include "engine/data/RecordCodec.h"
 
 #include <map>
 #include <optional>

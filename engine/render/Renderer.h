@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <string_view>
 #include <vector>

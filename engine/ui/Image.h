@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
-#include "engine/render/MissingNames.h"
+#include "engine/core/MissingNames.h"
 
 #include <string>
 

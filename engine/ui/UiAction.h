@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Variant.h"
-#include "engine/render/RecordCodec.h"
+#include "engine/data/RecordCodec.h"
 
 #include <string>
 #include <vector>
