@@ -35,6 +35,7 @@
 #include "game/services/ShareSheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -61,6 +62,16 @@ std::string MissionTitle(const std::string& achievementId) {
         return registry->Title(achievementId);
     engine::Log::Warningf("achievementId {} missing from AchievementsNameMap", achievementId);
     return {};
+}
+
+// The saved best share of a scene; a stored value that is not a number would block every
+// later save, so it reads as no progress.
+float ReadBestShare(const std::string& sceneName) {
+    const auto key = SettingsKeys::LevelProgress(sceneName);
+    const float share = SettingsStore::Get(key);
+    if (std::isfinite(share)) return share;
+    engine::Log::Warningf("{} holds {}, read as no progress", key.name, share);
+    return 0;
 }
 
 engine::Text* TextUnder(engine::GameObject& root, std::string_view childName) {
@@ -206,7 +217,7 @@ void Game::Start() {
     for (AchievementHandler* handler : scene().FindObjectsOfType<AchievementHandler>())
         achievementHandlers_.emplace_back(handler);
     CalculateLevelPoints();
-    currentProgress_ = SettingsStore::Get(SettingsKeys::LevelProgress(sceneName));
+    currentProgress_ = ReadBestShare(sceneName);
     // An unlock earned in an earlier visit but lost before it reached the disk is recorded now.
     if (!survival && currentProgress_ > MinLevelUnlock) UnlockNextPlace(currentProgress_);
     if (CurrentPetType == PetType::NotCat)

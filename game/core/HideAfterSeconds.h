@@ -4,14 +4,18 @@
 
 namespace game {
 
-/// Hides its object a while after it starts (popups that go away by themselves).
+/// Hides its object a while after it is shown (popups that go away by themselves, each time
+/// they are shown).
 class HideAfterSeconds : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "HideAfterSeconds";
     /// Seconds before the object hides.
     float Seconds = 2;
     /// Schedules the hiding.
-    void Start() override { Invoke("Hide", Seconds); }
+    void OnEnable() override {
+        CancelInvoke("Hide");
+        Invoke("Hide", Seconds);
+    }
     /// Hides the object.
     void Hide() { gameObject().SetActive(false); }
     /// Declares the fields and the operation.

@@ -6,6 +6,7 @@
 #include "game/interactions/ItemInteract.h"
 #include "tests/game/core/PlaceFixture.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -142,6 +143,15 @@ TEST_F(LevelPlayTest, TheStoredBestShareNeverDecreases) {
     Use(place, "D");
     EXPECT_FLOAT_EQ(game::SettingsStore::Get(keys::LevelProgress("Beach")), 1.0f);
     EXPECT_FLOAT_EQ(place.game().currentProgress(), 1.0f);
+}
+
+TEST_F(LevelPlayTest, AStoredShareThatIsNotANumberReadsAsNoProgress) {
+    store_->SetFloat(keys::LevelProgress("Beach").name, std::numeric_limits<float>::infinity());
+    game::ItemUnlocks::SaveUnlocked("place_supermarket", false);
+    Place place("Beach", PlaceDocument({Item("A"), Item("B")}));
+    EXPECT_FLOAT_EQ(place.game().currentProgress(), 0);
+    Use(place, "A");
+    EXPECT_FLOAT_EQ(game::SettingsStore::Get(keys::LevelProgress("Beach")), 0.5f);
 }
 
 TEST_F(LevelPlayTest, AnUnlockLostBeforeTheFlushIsRecordedOnTheNextVisit) {
