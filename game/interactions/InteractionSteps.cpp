@@ -1,18 +1,10 @@
 #include "game/interactions/InteractionSteps.h"
 
-#include "engine/camera/FollowCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/pet/ICCameraController.h"
 
 namespace game {
-namespace {
-
-engine::FollowCamera* FollowCameraOf(engine::Scene& scene) {
-    engine::GameObject* rig = scene.Find(InteractionSteps::kCameraRig);
-    return rig ? rig->GetComponentInChildren<engine::FollowCamera>() : nullptr;
-}
-
-}  // namespace
 
 void InteractionSteps::Emote(engine::GameObject& object) {
     // Asked by operation name, so objects without an emotion trigger stay quiet.
@@ -22,12 +14,11 @@ void InteractionSteps::Emote(engine::GameObject& object) {
 }
 
 void InteractionSteps::FocusCamera(engine::Scene& scene, engine::Transform& target) {
-    if (engine::FollowCamera* camera = FollowCameraOf(scene)) camera->SetTarget(&target);
+    ICCameraController::FocusCamera(scene, target);
 }
 
 void InteractionSteps::ReturnCamera(engine::Scene& scene) {
-    engine::GameObject* pet = scene.Find(kPetRoot);
-    if (pet) FocusCamera(scene, pet->transform());
+    ICCameraController::ReturnCamera(scene);
 }
 
 void InteractionSteps::Untag(engine::GameObject& object) {

@@ -15,8 +15,6 @@ namespace game {
 /// The shared steps that interactions and people take: pointing the follow camera, and the ways
 /// an interaction retires its object.
 struct InteractionSteps {
-    /// Name of the follow-camera rig.
-    static constexpr std::string_view kCameraRig = "Multipurpose Camera Rig";
     /// Name of the pet's root object.
     static constexpr std::string_view kPetRoot = "CharController";
     /// Tag of an object that offers no action.
@@ -24,7 +22,7 @@ struct InteractionSteps {
 
     /// Makes the people that the object's emotion trigger lists react, when it has one.
     static void Emote(engine::GameObject& object);
-    /// Points the follow camera at a transform (nothing without a rig).
+    /// Points the follow camera at a transform and gives it the view (nothing without a rig).
     static void FocusCamera(engine::Scene& scene, engine::Transform& target);
     /// Points the follow camera back at the pet.
     static void ReturnCamera(engine::Scene& scene);
