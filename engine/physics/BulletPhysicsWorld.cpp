@@ -828,7 +828,9 @@ private:
             if (!a || !b || !Interact(*this, *a, *b)) continue;
             bool trigger = a->trigger || b->trigger;
             bool quiet = !Awake(*a->record) && !Awake(*b->record);
-            bool heard = a->record->heard || b->record->heard;
+            // Pairs that no component can hear are not tracked: a listener added later hears
+            // of the contact as a new one.
+            if (!a->record->heard && !b->record->heard) continue;
             glm::vec3 relative = b->record->stepVelocity - a->record->stepVelocity;
             Rigidbody* bodyA = a->record->liveBody;
             Rigidbody* bodyB = b->record->liveBody;
@@ -843,10 +845,9 @@ private:
                 ContactTracker::Pair& pair =
                     contacts_.Touch(*ca, bodyA, *cb, bodyB, trigger, swapped);
                 pair.quiet = quiet;
-                pair.heard = heard;
                 pair.relativeVelocity = swapped ? -relative : relative;
                 // Sleeping pairs hear no stay calls, so their points are not needed.
-                if (trigger || quiet || !heard) {
+                if (trigger || quiet) {
                     if (singleA && singleB) break;
                     continue;
                 }

@@ -49,7 +49,6 @@ void ContactTracker::Deliver() {
     auto last = std::unique(current.begin(), current.end(), [](Pair& kept, const Pair& extra) {
         if (kept.first != extra.first || kept.second != extra.second) return false;
         kept.quiet = kept.quiet && extra.quiet;
-        kept.heard = kept.heard || extra.heard;
         return true;
     });
     current.erase(last, current.end());
@@ -78,7 +77,6 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::Notify(const Pair& pair, Phase phase) {
-    if (!pair.heard) return;
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (!a || !b) return;

@@ -33,8 +33,6 @@ public:
         bool trigger = false;
         /// Whether both sides sleep or stand still: the pair goes on touching without stay calls.
         bool quiet = false;
-        /// Whether any component besides the physics ones is there to hear of the pair.
-        bool heard = true;
         /// Where the pair's contact points start in the step's point list, and how many.
         uint32_t pointOffset = 0, pointCount = 0;
         /// Velocity of b relative to a.
