@@ -1,0 +1,7 @@
+# Headers that nearly every source of a target includes, compiled once per target: the JSON,
+# maths and formatting libraries behind the scene data dominate compile time otherwise.
+function(draventa_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/format.h>
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+endfunction()
