@@ -1,5 +1,6 @@
 #include "platform/net/EnetClientTransport.h"
 
+#include "platform/net/EnetPeerSettings.h"
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
@@ -7,23 +8,6 @@
 #include <algorithm>
 
 namespace platform::net {
-namespace {
-
-constexpr std::size_t kChannels = 2;
-constexpr int kMaxEventsPerPoll = 100000;
-// The game's own send rates bound the traffic, so ENet's throttle, which drops unreliable
-// packets when round trips vary, must not thin out view states.
-void KeepEverything(ENetPeer* peer) {
-    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
-                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-}
-
-// Keep-alive probes of an otherwise quiet connection. ENet's default of 0.5 s costs a datagram
-// and its acknowledgement per player twice a second; loss is still noticed by the timeouts.
-constexpr enet_uint32 kKeepAliveMs = 2000;
-
-}  // namespace
-
 struct EnetClientTransport::Host {
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
@@ -44,13 +28,13 @@ std::unique_ptr<EnetClientTransport> EnetClientTransport::Connect(const std::str
         error = "unknown host " + host;
         return nullptr;
     }
-    ENetHost* enetHost = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    ENetHost* enetHost = enet_host_create(nullptr, 1, kEnetChannels, 0, 0);
     if (!enetHost) {
         error = "cannot open a UDP socket";
         return nullptr;
     }
     enetHost->maximumPacketSize = NetLimits::kMaxServerPacket;
-    ENetPeer* peer = enet_host_connect(enetHost, &address, kChannels, 0);
+    ENetPeer* peer = enet_host_connect(enetHost, &address, kEnetChannels, 0);
     if (!peer) {
         enet_host_destroy(enetHost);
         error = "cannot start a connection";
@@ -74,11 +58,10 @@ void EnetClientTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     ENetEvent event;
     int result =
         enet_host_service(host_->host, &event, static_cast<enet_uint32>(std::max(0, waitMs)));
-    for (int handled = 0; result > 0 && handled < kMaxEventsPerPoll; ++handled) {
+    for (int handled = 0; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
-                enet_peer_ping_interval(event.peer, kKeepAliveMs);
-                KeepEverything(event.peer);
+                ConfigureEnetPeer(event.peer);
                 events.push_back(TransportEvent::Connected(0));
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:

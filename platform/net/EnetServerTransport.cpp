@@ -1,5 +1,6 @@
 #include "platform/net/EnetServerTransport.h"
 
+#include "platform/net/EnetPeerSettings.h"
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
@@ -8,19 +9,6 @@
 
 namespace platform::net {
 namespace {
-
-constexpr std::size_t kChannels = 2;
-constexpr int kMaxEventsPerPoll = 100000;
-// The game's own send rates bound the traffic, so ENet's throttle, which drops unreliable
-// packets when round trips vary, must not thin out view states.
-void KeepEverything(ENetPeer* peer) {
-    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
-                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-}
-
-// Keep-alive probes of an otherwise quiet connection. ENet's default of 0.5 s costs a datagram
-// and its acknowledgement per player twice a second; loss is still noticed by the timeouts.
-constexpr enet_uint32 kKeepAliveMs = 2000;
 
 enet_uint32 Flags(Channel channel) {
     return channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -66,7 +54,7 @@ std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::stri
     }
     const std::size_t peers =
         std::clamp<std::size_t>(maxConnections, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    ENetHost* host = enet_host_create(&bind, peers, kChannels, 0, 0);
+    ENetHost* host = enet_host_create(&bind, peers, kEnetChannels, 0, 0);
     if (!host) {
         error = "cannot listen on " + address + ":" + std::to_string(port);
         return nullptr;
@@ -94,10 +82,10 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     ENetEvent event;
     auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
     // Each service call reads a bounded number of datagrams; call again until the socket is dry.
-    for (int handled = 0; handled < kMaxEventsPerPoll; wait = 0) {
+    for (int handled = 0; handled < kMaxEnetEventsPerPoll; wait = 0) {
         int result = enet_host_service(host_->host, &event, wait);
         if (result <= 0) break;
-        for (; result > 0 && handled < kMaxEventsPerPoll; ++handled) {
+        for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
         }
@@ -111,8 +99,7 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
             const ConnectionId id = nextId++;
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers[id] = event.peer;
-            enet_peer_ping_interval(event.peer, kKeepAliveMs);
-            KeepEverything(event.peer);
+            ConfigureEnetPeer(event.peer);
             events.push_back(TransportEvent::Connected(id));
             break;
         }

@@ -28,6 +28,13 @@ public:
         std::string contentRoot = DRAVENTA_CONTENT_DIR;
     };
 
+    /// Options for a bare engine: the engine's types and systems without the game.
+    static Options EngineOnly() {
+        Options options;
+        options.installGame = false;
+        return options;
+    }
+
     /// Builds and starts a scene from JSON text; a scene with problems fails the test.
     explicit SceneHarness(std::string_view sceneJson);
     /// Builds and starts a scene from JSON text with options.

@@ -8,12 +8,6 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 constexpr const char* kDoor = R"({"objects": [{"name": "Door", "components": [{"type": "Animation",
     "playAutomatically": false,
     "clips": [
@@ -26,7 +20,7 @@ constexpr const char* kDoor = R"({"objects": [{"name": "Door", "components": [{"
     ]}], "children": [{"name": "Knob"}]}]})";
 
 TEST(AnimationTest, PlaysAClipToItsEndAndReportsItsLength) {
-    SceneHarness h(kDoor, EngineOnly());
+    SceneHarness h(kDoor, SceneHarness::EngineOnly());
     auto& animation = h.Get<engine::Animation>("Door");
     EXPECT_FALSE(animation.isPlaying());
     EXPECT_EQ(animation.GetClipLength("up"), 1);
@@ -44,7 +38,7 @@ TEST(AnimationTest, PlaysAClipToItsEndAndReportsItsLength) {
 }
 
 TEST(AnimationTest, CrossFadeBlendsTheClipsOverTheFadeLength) {
-    SceneHarness h(kDoor, EngineOnly());
+    SceneHarness h(kDoor, SceneHarness::EngineOnly());
     auto& animation = h.Get<engine::Animation>("Door");
     auto& door = h.Object("Door").transform();
     animation.Play("side");
@@ -61,7 +55,7 @@ TEST(AnimationTest, CrossFadeBlendsTheClipsOverTheFadeLength) {
 }
 
 TEST(AnimationTest, QueuedClipsFollowInOrder) {
-    SceneHarness h(kDoor, EngineOnly());
+    SceneHarness h(kDoor, SceneHarness::EngineOnly());
     auto& animation = h.Get<engine::Animation>("Door");
     animation.Play("up");
     animation.PlayQueued("spin");
@@ -80,7 +74,7 @@ TEST(AnimationTest, QueuedClipsFollowInOrder) {
 
 TEST(AnimationTest, AMissingClipWarnsOnceAndChangesNothing) {
     engine::LogCapture capture;
-    SceneHarness h(kDoor, EngineOnly());
+    SceneHarness h(kDoor, SceneHarness::EngineOnly());
     auto& animation = h.Get<engine::Animation>("Door");
     EXPECT_FALSE(animation.Play("B_idle"));
     EXPECT_EQ(animation.State("B_idle"), nullptr);

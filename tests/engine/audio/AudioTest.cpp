@@ -13,12 +13,6 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 TEST(AudioSourceTest, PlayingEndsAfterTheClipLengthAtItsPitch) {
     SceneHarness h(R"({"objects": [
         {"name": "Meow", "components": [{"type": "AudioSource", "clip": "tone:440:0.5"}]},
@@ -27,7 +21,7 @@ TEST(AudioSourceTest, PlayingEndsAfterTheClipLengthAtItsPitch) {
         {"name": "Music", "components": [{"type": "AudioSource", "clip": "silence:0.3",
             "loop": true}]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& meow = h.Get<engine::AudioSource>("Meow");
     auto& purr = h.Get<engine::AudioSource>("Purr");
     EXPECT_EQ(meow.clipLength(), 0.5f);
@@ -51,7 +45,7 @@ TEST(AudioSourceTest, OneShotsPlayOverTheMainClipAndMissingClipsWarnOnce) {
     engine::LogCapture capture;
     SceneHarness h(R"({"objects": [{"name": "CharController", "components": [
         {"type": "AudioSource", "playOnAwake": false}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& source = h.Get<engine::AudioSource>("CharController");
     source.PlayOneShot("tone:600:0.1");
     source.PlayOneShot("tone:600:0.3", 0.5f);

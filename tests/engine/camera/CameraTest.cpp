@@ -10,12 +10,6 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
     EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance)
         << actual.x << "," << actual.y << "," << actual.z;
@@ -24,7 +18,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 TEST(CameraTest, ScreenPointsMapToRaysAndBack) {
     SceneHarness h(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
         "position": [0, 1, -10], "components": [{"type": "Camera", "fieldOfView": 90}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.runtime().input().SetScreenSize({800, 400});
     engine::Camera* camera = engine::Camera::Main(h.scene());
     ASSERT_NE(camera, nullptr);
@@ -44,7 +38,7 @@ TEST(FollowCameraTest, ConvergesBehindItsTargetAndLooksAtIt) {
         {"name": "Multipurpose Camera Rig", "components": [{"type": "FollowCamera",
             "target": "CharController", "moveSpeed": 5, "turnSpeed": 5}]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.RunSeconds(3);
     auto& rig = h.Object("Multipurpose Camera Rig").transform();
     // Facing +X, "behind" is -X: 4 back and 2 up.
@@ -66,7 +60,7 @@ TEST(CameraBrainTest, TheHighestPriorityPlacementWinsWithABlend) {
         {"name": "Close", "active": false, "position": [0, 0, 10], "components": [
             {"type": "VirtualCamera", "priority": 20, "blendTime": 1}]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.Step();
     auto& camera = h.Object("Camera").transform();
     ExpectNear(camera.position(), {0, 10, 0}, 1e-5f);

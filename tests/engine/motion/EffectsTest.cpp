@@ -13,12 +13,6 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 TEST(HeadLookAtTest, TurnsTowardTheTargetWithinItsLimitsAndWeight) {
     SceneHarness h(R"({"objects": [
         {"name": "Cat", "children": [{"name": "Head", "position": [0, 1, 0]}],
@@ -26,7 +20,7 @@ TEST(HeadLookAtTest, TurnsTowardTheTargetWithinItsLimitsAndWeight) {
                          "maxYaw": 60, "headWeight": 1}]},
         {"name": "Point", "position": [10, 1, 10]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.Step();
     auto& head = h.Object("Cat/Head").transform();
     EXPECT_NEAR(head.localEulerAngles().y, 45, 0.05f);
@@ -45,7 +39,7 @@ TEST(MeshExploderTest, BreaksTheObjectIntoFadingPieces) {
         {"name": "Vase", "position": [0, 1, 0], "components": [{"type": "MeshRenderer",
             "mesh": "primitive:box", "materials": [{"color": "#FF0000"}]}]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.Object("Exploder").SendMessage("Explode");
     h.Step();
     EXPECT_FALSE(h.Object("Vase").activeSelf());
@@ -69,7 +63,7 @@ TEST(DestructibleBarrelTest, BurstsOnceWhenItsHitPointsRunOut) {
          "brokenModel": "Barrel/Chunks", "explosionEffect": "Barrel/Fire"}],
         "children": [{"name": "Whole"}, {"name": "Chunks"}, {"name": "Fire", "components": [
             {"type": "ParticleSystem", "playOnAwake": false, "loop": false, "duration": 1}]}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     h.Step();
     auto& barrel = h.Get<engine::DestructibleBarrel>("Barrel");
     EXPECT_FALSE(h.Object("Barrel/Chunks").activeSelf());
@@ -104,7 +98,7 @@ TEST(CameraFilterTest, FiltersShowWhileEnabledAndAreFoundByName) {
     SceneHarness h(R"({"objects": [{"name": "Main Camera", "components": [
         {"type": "CameraFilter", "effect": "Dream", "enabled": false},
         {"type": "CameraFilter", "effect": "Drunk"}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     engine::CameraFilter* dream = engine::CameraFilter::Find(h.scene(), "Dream");
     ASSERT_NE(dream, nullptr);
     EXPECT_EQ(engine::CameraFilter::Showing(h.scene()).size(), 1u);

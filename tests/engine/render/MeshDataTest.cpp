@@ -12,12 +12,6 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 TEST(PrimitiveMeshTest, EveryShapeIsWellFormedWithItsSize) {
     struct Case {
         const char* name;
@@ -95,7 +89,7 @@ TEST(MeshRendererTest, LoadsPrimitivesAndReportsMissingMeshesAndMaterialsOnce) {
             "materials": [{"name": "Fur", "color": "#FF8000", "floats": {"_Glossiness": 0.5}}]}]},
         {"name": "Vase", "components": [{"type": "MeshRenderer", "mesh": "meshes/none.gltf"}]}
     ]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& ball = h.Get<engine::MeshRenderer>("Ball");
     ASSERT_NE(ball.sharedMesh(), nullptr);
     EXPECT_EQ(ball.material().GetFloat("_Glossiness"), 0.5f);

@@ -8,16 +8,10 @@ namespace {
 
 using testing_support::SceneHarness;
 
-SceneHarness::Options EngineOnly() {
-    SceneHarness::Options options;
-    options.installGame = false;
-    return options;
-}
-
 TEST(ParticleSystemTest, OneShotEmitsForItsDurationThenDiesOut) {
     SceneHarness h(R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem",
         "duration": 1, "loop": false, "emissionRate": 50, "startLifetime": 0.5}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& sparks = h.Get<engine::ParticleSystem>("Sparks");
     h.RunSeconds(0.4f);
     EXPECT_TRUE(sparks.isEmitting());
@@ -33,7 +27,7 @@ TEST(ParticleSystemTest, OneShotEmitsForItsDurationThenDiesOut) {
 TEST(ParticleSystemTest, StopAndEmissionSwitchHaltNewParticles) {
     SceneHarness h(R"({"objects": [{"name": "Smoke", "components": [{"type": "ParticleSystem",
         "playOnAwake": false, "emissionRate": 100, "maxParticles": 30}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& smoke = h.Get<engine::ParticleSystem>("Smoke");
     h.Step(5);
     EXPECT_FALSE(smoke.isPlaying());
@@ -51,7 +45,7 @@ TEST(ParticleSystemTest, StopAndEmissionSwitchHaltNewParticles) {
 TEST(TrailRendererTest, KeepsTheLastSecondsOfMovement) {
     SceneHarness h(R"({"objects": [{"name": "Kite", "components": [{"type": "TrailRenderer",
         "time": 0.5}]}]})",
-                   EngineOnly());
+                   SceneHarness::EngineOnly());
     auto& kite = h.Object("Kite").transform();
     for (int i = 0; i < 50; ++i) {
         kite.Translate({1, 0, 0});
