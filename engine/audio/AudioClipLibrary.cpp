@@ -75,10 +75,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Generate(std::string_view ref
 }
 
 AudioClipLibrary& AudioClipLibrary::Of(SceneContext& context) {
-    if (AudioClipLibrary* library = context.services.Find<AudioClipLibrary>()) return *library;
-    auto library = std::make_shared<AudioClipLibrary>(context.resources);
-    context.services.Set(library);
-    return *library;
+    return context.services.GetOrCreate<AudioClipLibrary>(context.resources);
 }
 
 }  // namespace engine

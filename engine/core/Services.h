@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <unordered_map>
 
 namespace engine {
@@ -21,11 +22,11 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
-    /// The service of a type, made with its default constructor when there is none yet.
-    template <class T>
-    T& GetOrCreate() {
+    /// The service of a type, made from the arguments when there is none yet.
+    template <class T, class... Args>
+    T& GetOrCreate(Args&&... args) {
         if (T* existing = Find<T>()) return *existing;
-        auto made = std::make_shared<T>();
+        auto made = std::make_shared<T>(std::forward<Args>(args)...);
         Set<T>(made);
         return *made;
     }

@@ -40,10 +40,7 @@ std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view reference, std::st
 }
 
 MeshLibrary& MeshLibrary::Of(SceneContext& context) {
-    if (MeshLibrary* library = context.services.Find<MeshLibrary>()) return *library;
-    auto library = std::make_shared<MeshLibrary>(context.resources);
-    context.services.Set(library);
-    return *library;
+    return context.services.GetOrCreate<MeshLibrary>(context.resources);
 }
 
 }  // namespace engine
