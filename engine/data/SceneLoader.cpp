@@ -15,9 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr std::array<std::string_view, 10> kObjectKeys = {
-    "name",     "tag",   "layer",      "active",   "position",
-    "rotation", "scale", "components", "children", "prefab"};
+constexpr std::array<std::string_view, 11> kObjectKeys = {
+    "name",  "tag",        "layer",    "active", "position", "rotation",
+    "scale", "components", "children", "prefab", "overrides"};
 
 bool IsObjectKey(std::string_view key) {
     return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
@@ -138,8 +138,14 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         if (!name.empty()) object->name = name;
         path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
         context.SetObject(path);
+        if (auto it = spec.find("overrides"); it != spec.end())
+            ReadOverrides(*it, *object, path, context);
     } else {
         object = &scene.CreateGameObject(name, parent);
+        if (spec.contains("overrides")) {
+            context.SetField("overrides");
+            context.Error("only a prefab instance has fields to override");
+        }
     }
     if (isRoot) context.AddRoot(*object);
     ReadObjectSettings(spec, *object, context);
@@ -247,6 +253,49 @@ void SceneLoader::ReadComponents(const nlohmann::json& list, GameObject& object,
             }
         }
     }
+}
+
+void SceneLoader::ReadOverrides(const nlohmann::json& overrides, GameObject& instance,
+                                const std::string& path, ReadContext& context) {
+    // {"Child/Path" (or "" for the instance itself): {"ComponentType": {"field": value}}}
+    if (!overrides.is_object()) {
+        context.SetField("overrides");
+        context.Error("expected an object of paths inside the instance, got " +
+                      detail::KindOf(overrides));
+        return;
+    }
+    for (const auto& [relative, components] : overrides.items()) {
+        Transform* target =
+            relative.empty() ? &instance.transform() : instance.transform().Find(relative);
+        context.SetObject(relative.empty() ? path : path + "/" + relative);
+        if (!target || !components.is_object()) {
+            context.SetField("overrides");
+            context.Error(target ? "expected an object of component types"
+                                 : "no such object in the prefab");
+            continue;
+        }
+        for (const auto& [typeName, fields] : components.items()) {
+            context.SetComponent(typeName);
+            const ComponentType* type = registry_.Find(typeName);
+            Component* component = nullptr;
+            for (const auto& candidate : target->gameObject().components())
+                if (&candidate->type() == type) component = candidate.get();
+            if (!component || !fields.is_object()) {
+                context.Error(component ? "expected an object of fields"
+                                        : "the prefab has no such component here");
+                continue;
+            }
+            for (const auto& [fieldName, value] : fields.items()) {
+                context.SetField(fieldName);
+                if (const FieldInfo* field = type->FindField(fieldName))
+                    field->read(*component, value, context);
+                else
+                    context.Error("unknown field");
+            }
+        }
+    }
+    instance.prefabOverrides = overrides;
+    context.SetObject(path);
 }
 
 void SceneLoader::ReadChildren(const nlohmann::json& list, Scene& scene, GameObject& object,

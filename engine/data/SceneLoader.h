@@ -16,8 +16,10 @@ class Scene;
 class Transform;
 
 /// Builds objects from scene data. Scene files hold {"objects": [...], "settings": {...}}; a
-/// prefab file holds one object. Every field is checked: problems are collected with the file,
-/// the object path and the field, and a build with problems leaves nothing behind.
+/// prefab file holds one object; an instance of it may set fields of the prefab's components with
+/// "overrides": {"Child/Path" or "": {"Type": {"field": value}}}. Every field is checked: problems
+/// are collected with the file, the object path and the field, and a build with problems leaves
+/// nothing behind.
 class SceneLoader {
 public:
     /// A loader for the registered component types, with resources for prefabs (may be null).
@@ -41,6 +43,8 @@ private:
                                     const std::string& path, ReadContext& context, int depth);
     void ReadObjectSettings(const nlohmann::json& spec, GameObject& object, ReadContext& context);
     void ReadComponents(const nlohmann::json& list, GameObject& object, ReadContext& context);
+    void ReadOverrides(const nlohmann::json& overrides, GameObject& instance,
+                       const std::string& path, ReadContext& context);
     void ReadChildren(const nlohmann::json& list, Scene& scene, GameObject& object,
                       const std::string& path, ReadContext& context, int depth);
     GameObject* Finish(GameObject* root, Scene& scene, ReadContext& context);

@@ -56,7 +56,10 @@ nlohmann::json SceneWriter::WriteObject(const GameObject& object, WriteContext& 
     if (object.layer != 0) out["layer"] = object.layer;
     if (!object.activeSelf()) out["active"] = false;
     WritePose(object.transform(), out, context);
-    if (!object.prefabSource.empty()) return out;
+    if (!object.prefabSource.empty()) {
+        if (!object.prefabOverrides.is_null()) out["overrides"] = object.prefabOverrides;
+        return out;
+    }
     nlohmann::json components = nlohmann::json::array();
     for (const auto& component : object.components())
         if (!component->IsBeingDestroyed())

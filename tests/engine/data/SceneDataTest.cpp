@@ -134,6 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnsafePrefabPath",
                  R"({"objects": [{"name": "A", "prefab": "../secrets"}]})",
                  {"field 'prefab'"}},
+        BadInput{"OverrideOfAMissingChild",
+                 R"({"objects": [{"name": "Room"},
+                     {"prefab": "prefabs/Lamp", "overrides": {"Shade": {"Linker": {"Count": 1}}}}]})",
+                 {"object 'Lamp/Shade'", "no such object in the prefab"}},
+        BadInput{"OverrideOfAMissingComponent",
+                 R"({"objects": [{"name": "Room"},
+                     {"prefab": "prefabs/Lamp", "overrides": {"": {"Needy": {"Partner": "Lamp"}}}}]})",
+                 {"object 'Lamp'", "component 'Needy'", "no such component"}},
+        BadInput{"OverrideWithoutPrefab",
+                 R"({"objects": [{"name": "A", "overrides": {}}]})",
+                 {"object 'A'", "field 'overrides'"}},
         BadInput{"UnknownObjectKey",
                  R"({"objects": [{"name": "A", "colour": 1}]})",
                  {"object 'A'", "unknown key 'colour'"}},
@@ -155,6 +166,21 @@ TEST(SceneData, ReferencesResolveWithinScenesAndPrefabs) {
     EXPECT_EQ(harness.Get<Linker>("Lamp").Target.Get(), &harness.Object("Lamp/Bulb"));
     EXPECT_EQ(harness.Get<Linker>("Lamp/Bulb").Target.Get(), &harness.Object("Room"));
     EXPECT_EQ(harness.Object("Lamp/Bulb").transform().position(), glm::vec3(5, 1.5f, 0));
+}
+
+TEST(SceneData, PrefabInstancesOverrideTheFieldsOfTheirComponents) {
+    SceneHarness harness(
+        R"({"objects": [{"name": "Room"}, {"name": "Lamp", "prefab": "prefabs/Lamp",
+        "overrides": {"": {"Linker": {"Count": 5}}, "Bulb": {"Linker": {"Label": "glow", "Target": "Room"}}}}]})",
+        TestOptions());
+    EXPECT_EQ(harness.Get<Linker>("Lamp").Count, 5);
+    EXPECT_EQ(harness.Get<Linker>("Lamp").Target.Get(), &harness.Object("Lamp/Bulb"));
+    EXPECT_EQ(harness.Get<Linker>("Lamp/Bulb").Label, "glow");
+    EXPECT_EQ(harness.Get<Linker>("Lamp/Bulb").Target.Get(), &harness.Object("Room"));
+    // Saving keeps the instance as a prefab reference with its overrides.
+    nlohmann::json saved = engine::SceneWriter::WriteScene(harness.scene());
+    EXPECT_EQ(saved["objects"][1]["prefab"], "prefabs/Lamp");
+    EXPECT_EQ(saved["objects"][1]["overrides"]["Bulb"]["Linker"]["Label"], "glow");
 }
 
 TEST(SceneData, InstantiatedPrefabWakesAndABrokenOneLeavesNothing) {
