@@ -1,5 +1,7 @@
 #include "RunOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include <iostream>
 
 void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std::string& script) {

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include <CLI/CLI.hpp>
+
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, int& exitStatus) {
     SimOptions options;
     CLI::App app(

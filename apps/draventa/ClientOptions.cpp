@@ -1,5 +1,7 @@
 #include "ClientOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 
 std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exitStatus) {
