@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -27,7 +28,27 @@ struct Picture {
             }
         return sum / static_cast<float>(n);
     }
+    // The colour of one pixel.
+    glm::vec3 At(int x, int y) const { return MeanAround(x, y, 0); }
+    // The mean row of the pixels in a box (x0..x1, y0..y1 from the top left) that a test picks,
+    // or -1 when none does.
+    template <class Pick>
+    float MeanRowOf(int x0, int y0, int x1, int y1, Pick pick) const {
+        float rows = 0;
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (pick(At(x, y))) {
+                    rows += static_cast<float>(y);
+                    ++count;
+                }
+        return count > 0 ? rows / static_cast<float>(count) : -1;
+    }
 };
+
+bool Near(glm::vec3 colour, glm::vec3 expected, float tolerance = 12) {
+    return glm::all(glm::lessThanEqual(glm::abs(colour - expected), glm::vec3(tolerance)));
+}
 
 Picture Load(const std::string& file) {
     Picture picture;
@@ -41,21 +62,44 @@ Picture Load(const std::string& file) {
     return picture;
 }
 
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// One run of the client under a virtual display that writes a screenshot and quits.
+struct ClientRun {
+    std::string content = DRAVENTA_FIXTURES_DIR "/content";
+    std::string scene;
+    std::filesystem::path profile;
+    std::string script;
+    int frames = 3;
+    int width = 1280;
+    int height = 720;
+
+    // Runs the client and loads its screenshot (empty when it failed).
+    Picture Shoot(const std::filesystem::path& shot) const {
+        // The GL and D-Bus libraries that SDL loads keep a few allocations until exit; the leak
+        // checker of a sanitizer build would count them against the client.
+        std::string size = std::to_string(width) + "x" + std::to_string(height);
+        std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + size + "x24' " +
+            std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa/draventa --content " + content +
+            " --scene " + scene + " --profile " + profile.string() + " --screenshot " +
+            shot.string() + " --frames " + std::to_string(frames) + " --width " +
+            std::to_string(width) + " --height " + std::to_string(height) +
+            (script.empty() ? "" : " --script " + script) + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return Load(shot.string());
+    }
+};
+
 TEST(DesktopClient, ScreenshotShowsTheSceneAndItsPanel) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
-    std::string shot = (dir.Path() / "shot.png").string();
-    // The GL and D-Bus libraries that SDL loads keep a few allocations until exit; the leak checker
-    // of a sanitizer build would count them against the client.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                          std::string(DRAVENTA_BINARY_DIR) +
-                          "/apps/draventa/draventa --content " DRAVENTA_FIXTURES_DIR
-                          "/content --scene ColorTest" +
-                          " --profile " + (dir.Path() / "profile").string() + " --screenshot " +
-                          shot + " --frames 3 --width 1280 --height 720";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Picture picture = Load(shot);
+    ClientRun run;
+    run.scene = "ColorTest";
+    run.profile = dir.Path() / "profile";
+    Picture picture = run.Shoot(dir.Path() / "shot.png");
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     // The red box stands left of centre, the blue ball right of it, the yellow panel top left.
@@ -77,6 +121,57 @@ TEST(DesktopClient, ScreenshotShowsTheSceneAndItsPanel) {
         for (int y = 45; y < 75 && !letters; ++y)
             letters = picture.MeanAround(x, y, 0).z < 80 && picture.MeanAround(x, y, 0).x < 120;
     EXPECT_TRUE(letters);
+}
+
+class DesktopInterface : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Picture Shoot(int frames) {
+        ClientRun run;
+        run.scene = "UiTest";
+        run.profile = dir.Path() / "profile";
+        run.frames = frames;
+        return run.Shoot(dir.Path() / ("ui" + std::to_string(frames) + ".png"));
+    }
+    testing_support::TempDir dir;
+    // The fixture's background colour, in 8-bit channels.
+    const glm::vec3 background{25.5f, 25.5f, 38.25f};
+};
+
+TEST_F(DesktopInterface, TheLabelsGlyphsAreDrawnInsideItsRectangle) {
+    Picture picture = Shoot(3);
+    ASSERT_EQ(picture.width, 1280);
+    int lit = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 40; x < 520; ++x) lit += picture.At(x, y).x > 200 ? 1 : 0;
+    // Letters cover part of the box, not none of it and not all of it.
+    EXPECT_GT(lit, 1500);
+    EXPECT_LT(lit, 480 * 80 / 2);
+    EXPECT_TRUE(Near(picture.At(600, 80), background)) << "text spilled beyond its rectangle";
+}
+
+TEST_F(DesktopInterface, TheRoundedButtonsCornerShowsTheBackground) {
+    Picture picture = Shoot(3);
+    // The button spans x 40..280 and y 560..680 from the top left.
+    glm::vec3 face = picture.MeanAround(160, 610);
+    EXPECT_GT(face.y, 150);
+    EXPECT_LT(face.x, 120);
+    EXPECT_TRUE(Near(picture.At(41, 561), background));
+    EXPECT_TRUE(Near(picture.At(278, 561), background));
+    EXPECT_TRUE(Near(picture.At(41, 678), background));
+    EXPECT_GT(picture.At(160, 563).y, 120) << "the straight top edge is part of the face";
+}
+
+TEST_F(DesktopInterface, ThePopupRisesBetweenTwoFrames) {
+    auto gold = [](glm::vec3 c) { return c.x > 200 && c.y > 140 && c.z < 90; };
+    float early = Shoot(10).MeanRowOf(440, 0, 840, 720, gold);
+    float late = Shoot(40).MeanRowOf(440, 0, 840, 720, gold);
+    ASSERT_GT(early, 0);
+    ASSERT_GT(late, 0);
+    // Half a second at 240 pixels a second.
+    EXPECT_NEAR(early - late, 120, 12);
 }
 
 TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
