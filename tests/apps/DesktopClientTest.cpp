@@ -1,3 +1,14 @@
+#include "engine/core/Scene.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/GameInstall.h"
+#include "tests/game/core/PlaceFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +184,114 @@ TEST_F(DesktopInterface, ThePopupRisesBetweenTwoFrames) {
     // Half a second at 240 pixels a second.
     EXPECT_NEAR(early - late, 120, 12);
 }
+
+// Whether a player sees something of an object: a picture, a button, a coloured panel, the
+// joystick or a text that is not empty.
+bool Shows(const engine::GameObject& object) {
+    if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return false;
+    const auto* image = object.GetComponent<engine::Image>();
+    const auto* panel = object.GetComponent<engine::Panel>();
+    const auto* label = object.GetComponent<engine::Text>();
+    return (image && image->enabled()) || object.GetComponent<engine::Button>() ||
+           (panel && panel->color.a > 0) || object.GetComponent<engine::OnScreenJoystick>() ||
+           (label && !label->text.empty());
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The house's interface on screens of several shapes: 16:9 small and large, 4:3 and 21:9.
+class HouseLayout : public place_testing::FreshProcess,
+                    public testing::WithParamInterface<glm::vec2> {
+protected:
+    void SetUp() override {
+        FreshProcess::SetUp();
+        game::InstallGame(runtime);
+        runtime.input().SetScreenSize(GetParam());
+        std::vector<std::string> problems;
+        ASSERT_TRUE(runtime.scenes().LoadNow("Game", &problems))
+            << testing::PrintToString(problems);
+        Step();
+    }
+    void Step() {
+        for (int i = 0; i < 3; ++i) runtime.Tick(0.02f);
+    }
+    engine::GameObject& Object(std::string_view path) {
+        engine::GameObject* object = runtime.activeScene()->FindByPath(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    // Every shown widget among the children of an object lies on screen, and apart from the
+    // panels, which open over the rest, no two overlap.
+    void ExpectChildrenFitApart(std::string_view path) {
+        std::vector<std::pair<std::string, glm::vec4>> shown;
+        for (engine::Transform* child : Object(path).transform().children()) {
+            const engine::GameObject& widget = child->gameObject();
+            if (!Shows(widget)) continue;
+            glm::vec4 r = engine::UiRect::RectOf(widget);
+            ExpectOnScreen(widget.name, r);
+            if (!widget.GetComponent<engine::Panel>()) shown.emplace_back(widget.name, r);
+        }
+        glm::vec2 screen = GetParam();
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " overlaps " << shown[j].first << " at " << screen.x
+                    << "x" << screen.y;
+    }
+    void ExpectOnScreen(const std::string& name, glm::vec4 r) {
+        glm::vec2 screen = GetParam();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.z <= screen.x + 0.5f &&
+                    r.y + r.w <= screen.y + 0.5f)
+            << name << " is cut off at " << screen.x << "x" << screen.y;
+    }
+    engine::Runtime runtime{engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}};
+};
+
+TEST_P(HouseLayout, TheFirstVisitsTutorialFits) {
+    EXPECT_TRUE(Object("Canvas/TutorialPanel").activeSelf());
+    ExpectChildrenFitApart("Canvas");
+    ExpectChildrenFitApart("Canvas/TutorialPanel");
+}
+
+TEST_P(HouseLayout, ThePlayingScreenAndEachPanelFitWithoutOverlapping) {
+    ASSERT_TRUE(engine::Button::Press(*runtime.activeScene(), "StartButton"));
+    Object("Canvas/ActionButton").SetActive(true);
+    Step();
+    ExpectChildrenFitApart("Canvas");
+    for (const char* panel : {"Canvas/MissionPanel", "Canvas/LevelUnlockedPanel",
+                              "Canvas/TimeTrialPanel", "Canvas/TimeTrialCompletePanel",
+                              "Canvas/MissionCompletePopup"}) {
+        Object(panel).SetActive(true);
+        Step();
+        ExpectChildrenFitApart(panel);
+        Object(panel).SetActive(false);
+    }
+}
+
+TEST_P(HouseLayout, TheMissionListStacksItsRowsAndScrolls) {
+    ASSERT_TRUE(engine::Button::Press(*runtime.activeScene(), "MissionButton"));
+    Step();
+    ASSERT_TRUE(Object("Canvas/MissionPanel").activeSelf());
+    ExpectChildrenFitApart("Canvas/MissionPanel/List/Content");
+    engine::Transform& rows = Object("Canvas/MissionPanel/List/Content").transform();
+    ASSERT_GE(rows.childCount(), 6) << "every mission of the house has its row";
+    // Every row shows once the list is scrolled to the bottom, the last one inside the list.
+    auto& list = *Object("Canvas/MissionPanel/List").GetComponent<engine::ScrollList>();
+    list.ScrollTo(0);
+    glm::vec4 area = engine::UiRect::RectOf(list.gameObject());
+    glm::vec4 last = engine::UiRect::RectOf(rows.children().back()->gameObject());
+    EXPECT_GE(last.y, area.y - 0.5f);
+    ASSERT_TRUE(engine::Button::Press(*runtime.activeScene(), "CloseButton"));
+    Step();
+    EXPECT_FALSE(Object("Canvas/MissionPanel").activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HouseLayout,
+                         testing::Values(glm::vec2(1280, 720), glm::vec2(1024, 768),
+                                         glm::vec2(960, 540), glm::vec2(2560, 1080),
+                                         glm::vec2(2560, 1440)));
 
 TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
