@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <glm/glm.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +184,55 @@ TEST_F(DesktopInterface, ThePopupRisesBetweenTwoFrames) {
     ASSERT_GT(late, 0);
     // Half a second at 240 pixels a second.
     EXPECT_NEAR(early - late, 120, 12);
+}
+
+// The house as a player first sees it, then at two window shapes once the tutorial was seen.
+TEST(DesktopClient, TheHouseShowsItsInterfaceAtTwoWindowSizes) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    ClientRun run;
+    run.content = DRAVENTA_CONTENT_DIR;
+    run.scene = "Game";
+    run.profile = dir.Path() / "profile";
+    run.frames = 120;
+    Picture first = run.Shoot(dir.Path() / "first.png");
+    ASSERT_EQ(first.width, 1280);
+    // The tutorial's Play button, below the middle (its label's letters sit in its centre).
+    glm::vec3 play = first.MeanAround(560, 360 + 140, 4);
+    EXPECT_GT(play.y, 150);
+    EXPECT_LT(play.x, 120);
+
+    for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720)}) {
+        run.width = size.x;
+        run.height = size.y;
+        Picture shot = run.Shoot(dir.Path() / ("house" + std::to_string(size.x) + ".png"));
+        ASSERT_EQ(shot.width, size.x);
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        float s = static_cast<float>(size.y) / 720;
+        auto at = [&](float x, float fromBottom) {
+            return shot.MeanAround(static_cast<int>(x * s),
+                                   size.y - static_cast<int>(fromBottom * s), 1);
+        };
+        auto fromRight = [&](float x) { return static_cast<float>(size.x) / s - x; };
+        // The joystick: a light ring around a see-through middle and a white knob.
+        for (glm::vec2 onRing : {glm::vec2(280, 180), glm::vec2(180, 280), glm::vec2(80, 180)})
+            EXPECT_GT(glm::compMin(at(onRing.x, onRing.y)), 170) << onRing.x << "," << onRing.y;
+        EXPECT_LT(glm::compMax(at(250, 180)), 215) << "a solid square instead of a ring";
+        EXPECT_GT(glm::compMin(at(180, 180)), 200) << "the knob";
+        // The jump button is green below its label; the home button orange beside its icon.
+        glm::vec3 jump = at(fromRight(96), 96 - 45);
+        EXPECT_GT(jump.y, 150);
+        EXPECT_LT(jump.x, 120);
+        glm::vec3 home = at(52 - 30, 720 - 52);
+        EXPECT_GT(home.x, 200);
+        EXPECT_LT(home.z, 100);
+        // The score's digits at the top middle are drawn light on the room.
+        int lit = 0;
+        for (int y = static_cast<int>(14 * s); y < static_cast<int>(58 * s); ++y)
+            for (int x = size.x / 2 - 20; x < size.x / 2 + 20; ++x)
+                lit += glm::compMin(shot.At(x, y)) > 230 ? 1 : 0;
+        EXPECT_GT(lit, 40);
+    }
 }
 
 // Whether a player sees something of an object: a picture, a button, a coloured panel, the
