@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
         if (!window->PumpEvents(runtime.input())) break;
-        if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
         focusPause.Update(window->focused() || options->screenshot.has_value(), runtime.time(),
                           engine::AudioMixer::Of(runtime.context()));
         auto now = std::chrono::steady_clock::now();
@@ -72,6 +71,7 @@ int main(int argc, char** argv) {
         last = now;
         float step = options->fixedStep || options->screenshot ? kFixedFrame : real;
         session->script().Tick(runtime, step);
+        if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
         runtime.Tick(step);
         engine::Scene* scene = runtime.activeScene();
         if (!scene) break;
