@@ -177,6 +177,8 @@ void UiPainter::PaintWidgets(GameObject& object, glm::vec4 rect, float scale) {
         shown.alignment = TextAlignment::Left;
         PaintText(shown, rect + glm::vec4(10 * scale, 0, -20 * scale, 0), scale);
     }
+    if (auto* joystick = object.GetComponent<OnScreenJoystick>()) PaintJoystick(*joystick);
+    if (auto* button = object.GetComponent<OnScreenButton>()) PaintOnScreenButton(*button);
     if (auto* label = object.GetComponent<Text>(); label && label->isActiveAndEnabled())
         PaintText(*label, rect, scale);
 }
@@ -259,36 +261,50 @@ void UiPainter::PaintText(const Text& label, glm::vec4 rect, float scale) {
 }
 
 void UiPainter::PaintControls(Scene& scene) {
+    // Controls under a canvas were painted in their place in its hierarchy.
+    for (OnScreenJoystick* joystick : scene.FindObjectsOfType<OnScreenJoystick>())
+        if (!InCanvas(joystick->gameObject())) PaintJoystick(*joystick);
+    for (OnScreenButton* button : scene.FindObjectsOfType<OnScreenButton>())
+        if (!InCanvas(button->gameObject())) PaintOnScreenButton(*button);
+}
+
+void UiPainter::PaintJoystick(const OnScreenJoystick& joystick) {
+    glm::vec4 area = joystick.TouchArea();
+    if (!joystick.isActiveAndEnabled() || !joystick.activated || area.z <= 0 || area.w <= 0)
+        return;
     float scale = screenHeight_ / kReferenceHeight;
-    for (OnScreenJoystick* joystick : scene.FindObjectsOfType<OnScreenJoystick>()) {
-        if (!joystick->isActiveAndEnabled() || !joystick->activated) continue;
-        glm::vec4 area = joystick->TouchArea();
-        if (area.z <= 0 || area.w <= 0) continue;
-        glm::vec2 centre(area.x + area.z / 2, area.y + area.w / 2);
-        float reach = std::min(joystick->DragRadius(), std::min(area.z, area.w) / 2);
-        float ring = Points(reach);
-        draw_->AddCircleFilled(Point(centre), ring, IM_COL32(20, 30, 60, 70), 64);
-        draw_->AddCircle(Point(centre), ring, IM_COL32(255, 255, 255, 210), 64, Points(5 * scale));
-        glm::vec2 knob = centre + joystick->axis() * reach;
-        draw_->AddCircleFilled(Point(knob), ring * 0.45f, IM_COL32(255, 255, 255, 235), 48);
-        draw_->AddCircle(Point(knob), ring * 0.45f, IM_COL32(70, 110, 200, 255), 48,
-                         Points(3 * scale));
-    }
-    for (OnScreenButton* button : scene.FindObjectsOfType<OnScreenButton>()) {
-        glm::vec4 area = button->TouchArea();
-        if (!button->isActiveAndEnabled() || area.z <= 0 || area.w <= 0) continue;
-        FaceState state{true, Hovered(area), button->isPressed()};
-        Color face = FaceColour(Color{1, 1, 1, 0.45f}, state);
-        float rounding = Points(0.3f * std::min(area.z, area.w));
-        draw_->AddRectFilled(TopLeft(area), BottomRight(area), ToImColor(face), rounding);
-        draw_->AddRect(TopLeft(area), BottomRight(area), IM_COL32(255, 255, 255, 220), rounding,
-                       0, Points(3 * scale));
-        Text label;
-        label.text = button->gameObject().name;
-        label.fontSize = 20;
-        label.color = {1, 1, 1, 1};
-        PaintText(label, area, scale);
-    }
+    glm::vec2 centre(area.x + area.z / 2, area.y + area.w / 2);
+    float reach = std::min(joystick.DragRadius(), std::min(area.z, area.w) / 2);
+    float ring = Points(reach);
+    draw_->AddCircleFilled(Point(centre), ring, IM_COL32(20, 30, 60, 70), 64);
+    draw_->AddCircle(Point(centre), ring, IM_COL32(255, 255, 255, 210), 64, Points(5 * scale));
+    glm::vec2 knob = centre + joystick.axis() * reach;
+    draw_->AddCircleFilled(Point(knob), ring * 0.45f, IM_COL32(255, 255, 255, 235), 48);
+    draw_->AddCircle(Point(knob), ring * 0.45f, IM_COL32(70, 110, 200, 255), 48,
+                     Points(3 * scale));
+}
+
+void UiPainter::PaintOnScreenButton(const OnScreenButton& button) {
+    glm::vec4 area = button.TouchArea();
+    if (!button.isActiveAndEnabled() || area.z <= 0 || area.w <= 0) return;
+    float scale = screenHeight_ / kReferenceHeight;
+    FaceState state{true, Hovered(area), button.isPressed()};
+    Color face = FaceColour(Color{1, 1, 1, 0.45f}, state);
+    float rounding = Points(0.3f * std::min(area.z, area.w));
+    draw_->AddRectFilled(TopLeft(area), BottomRight(area), ToImColor(face), rounding);
+    draw_->AddRect(TopLeft(area), BottomRight(area), IM_COL32(255, 255, 255, 220), rounding, 0,
+                   Points(3 * scale));
+    Text label;
+    label.text = button.gameObject().name;
+    label.fontSize = 20;
+    label.color = {1, 1, 1, 1};
+    PaintText(label, area, scale);
+}
+
+bool UiPainter::InCanvas(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (at->gameObject().GetComponent<Canvas>()) return true;
+    return false;
 }
 
 void UiPainter::PaintStats(const FrameStats& stats) {

@@ -12,6 +12,8 @@ namespace engine {
 class DesktopWindow;
 class GameObject;
 class Scene;
+class OnScreenButton;
+class OnScreenJoystick;
 class Text;
 
 /// What the frame-time overlay shows.
@@ -53,6 +55,9 @@ private:
     void PaintButtonFace(GameObject& object, glm::vec4 rect, float scale);
     void PaintText(const Text& label, glm::vec4 rect, float scale);
     void PaintControls(Scene& scene);
+    void PaintJoystick(const OnScreenJoystick& joystick);
+    void PaintOnScreenButton(const OnScreenButton& button);
+    static bool InCanvas(const GameObject& object);
     void PaintStats(const FrameStats& stats);
     bool Hovered(glm::vec4 rect) const;
 
