@@ -13,10 +13,15 @@ ImVec2 At(ImVec2 centre, float radius, float x, float y) {
     return {centre.x + x * radius, centre.y + y * radius};
 }
 
-// A filled shape given as a fan of triangles around a centre, so concave outlines work.
+// A filled shape given as a fan of triangles around a centre, so concave outlines work. The
+// triangles are drawn without edge smoothing, which would show their seams; an outline drawn
+// after smooths the shape's edge.
 void FillFan(ImDrawList& draw, ImVec2 centre, const ImVec2* points, int count, ImU32 colour) {
+    ImDrawListFlags flags = draw.Flags;
+    draw.Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (int i = 0; i < count; ++i)
         draw.AddTriangleFilled(centre, points[i], points[(i + 1) % count], colour);
+    draw.Flags = flags;
 }
 
 }  // namespace

@@ -135,26 +135,36 @@ TEST(DesktopClient, ScreenshotShowsTheSceneAndItsPanel) {
     EXPECT_TRUE(letters);
 }
 
+// The small interface fixture, shot once early (frame 3) and once later (frame 40) for the
+// whole suite.
 class DesktopInterface : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    static void SetUpTestSuite() {
+        if (!HaveXvfb()) return;
+        testing_support::TempDir dir;
+        early_ = Shoot(dir, 3);
+        late_ = Shoot(dir, 40);
     }
-    Picture Shoot(int frames) {
+    static Picture Shoot(const testing_support::TempDir& dir, int frames) {
         ClientRun run;
         run.scene = "UiTest";
         run.profile = dir.Path() / "profile";
         run.frames = frames;
         return run.Shoot(dir.Path() / ("ui" + std::to_string(frames) + ".png"));
     }
-    testing_support::TempDir dir;
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+        ASSERT_EQ(early_.width, 1280);
+        ASSERT_EQ(late_.width, 1280);
+    }
+    static inline Picture early_;
+    static inline Picture late_;
     // The fixture's background colour, in 8-bit channels.
     const glm::vec3 background{25.5f, 25.5f, 38.25f};
 };
 
 TEST_F(DesktopInterface, TheLabelsGlyphsAreDrawnInsideItsRectangle) {
-    Picture picture = Shoot(3);
-    ASSERT_EQ(picture.width, 1280);
+    const Picture& picture = early_;
     int lit = 0;
     for (int y = 40; y < 120; ++y)
         for (int x = 40; x < 520; ++x) lit += picture.At(x, y).x > 200 ? 1 : 0;
@@ -165,7 +175,7 @@ TEST_F(DesktopInterface, TheLabelsGlyphsAreDrawnInsideItsRectangle) {
 }
 
 TEST_F(DesktopInterface, TheRoundedButtonsCornerShowsTheBackground) {
-    Picture picture = Shoot(3);
+    const Picture& picture = early_;
     // The button spans x 40..280 and y 560..680 from the top left.
     glm::vec3 face = picture.MeanAround(160, 610);
     EXPECT_GT(face.y, 150);
@@ -176,14 +186,22 @@ TEST_F(DesktopInterface, TheRoundedButtonsCornerShowsTheBackground) {
     EXPECT_GT(picture.At(160, 563).y, 120) << "the straight top edge is part of the face";
 }
 
+TEST_F(DesktopInterface, ARadialFillGrowsClockwiseFromTheTop) {
+    const Picture& picture = early_;
+    // Three quarters of the dial (x 1120..1240, y 460..580) are filled; the top-left one is not.
+    EXPECT_TRUE(Near(picture.At(1150, 490), background));
+    for (glm::ivec2 filled : {glm::ivec2(1210, 490), glm::ivec2(1210, 550), glm::ivec2(1150, 550)})
+        EXPECT_GT(picture.At(filled.x, filled.y).z, 200) << filled.x << "," << filled.y;
+}
+
 TEST_F(DesktopInterface, ThePopupRisesBetweenTwoFrames) {
     auto gold = [](glm::vec3 c) { return c.x > 200 && c.y > 140 && c.z < 90; };
-    float early = Shoot(10).MeanRowOf(440, 0, 840, 720, gold);
-    float late = Shoot(40).MeanRowOf(440, 0, 840, 720, gold);
+    float early = early_.MeanRowOf(440, 0, 840, 440, gold);
+    float late = late_.MeanRowOf(440, 0, 840, 440, gold);
     ASSERT_GT(early, 0);
     ASSERT_GT(late, 0);
-    // Half a second at 240 pixels a second.
-    EXPECT_NEAR(early - late, 120, 12);
+    // 37 frames of 1/60 s at 240 pixels a second.
+    EXPECT_NEAR(early - late, 148, 12);
 }
 
 // The house as a player first sees it, then at two window shapes once the tutorial was seen.
