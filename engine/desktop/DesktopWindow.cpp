@@ -204,11 +204,14 @@ void DesktopWindow::HandleWindowEvent(const void* raw) {
 }
 
 void DesktopWindow::KeepAspect(int width, int height) {
-    if (fullscreen_ || width <= 0 || height <= 0) return;
+    SDL_Window* window = static_cast<SDL_Window*>(window_);
+    // A maximised or fullscreen window takes the shape of the screen.
+    bool screenShaped = fullscreen_ || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (screenShaped || width <= 0 || height <= 0) return;
     // The width leads and the height follows it, so the view keeps its proportions.
     int wantedHeight = static_cast<int>(std::lround(static_cast<float>(width) / aspect_));
     if (std::abs(wantedHeight - height) <= 1) return;
-    SDL_SetWindowSize(static_cast<SDL_Window*>(window_), width, wantedHeight);
+    SDL_SetWindowSize(window, width, wantedHeight);
 }
 
 void DesktopWindow::ToggleFullscreen() {
