@@ -9,8 +9,9 @@ class Transform;
 
 /// A scrolling list: the children of its content are the rows, and the scroll position says
 /// which part shows (1 the top, 0 the bottom). The content's layout group stacks the rows (or,
-/// without one, each row is rowHeight high); the wheel over the list or a drag inside it
-/// scrolls, and rows outside the list's rectangle are hidden and take no taps.
+/// without one, the rows place themselves and count as rowHeight high each); the wheel over the
+/// list or a drag inside it scrolls, and rows outside the list's rectangle are hidden and take
+/// no taps.
 class ScrollList : public Component {
 public:
     static constexpr std::string_view TypeName = "ScrollList";
