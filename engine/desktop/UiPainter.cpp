@@ -145,8 +145,8 @@ void UiPainter::PaintWidgets(GameObject& object, glm::vec4 rect, float scale) {
         glm::vec4 box{rect.x, rect.y + (rect.w - side) / 2, side, side};
         draw_->AddRectFilled(TopLeft(box), BottomRight(box), IM_COL32(255, 255, 255, 240),
                              Points(side / 4));
-        draw_->AddRect(TopLeft(box), BottomRight(box), IM_COL32(70, 90, 150, 255),
-                       Points(side / 4), 0, Points(2 * scale));
+        draw_->AddRect(TopLeft(box), BottomRight(box), IM_COL32(70, 90, 150, 255), Points(side / 4),
+                       0, Points(2 * scale));
         if (toggle->isOn)
             UiPainterIcons::Draw(*draw_, ImageIcon::Tick, TopLeft(box), BottomRight(box),
                                  Color{0.2f, 0.7f, 0.3f, 1});
@@ -167,9 +167,10 @@ void UiPainter::PaintWidgets(GameObject& object, glm::vec4 rect, float scale) {
     if (auto* field = object.GetComponent<InputField>()) {
         draw_->AddRectFilled(TopLeft(rect), BottomRight(rect), IM_COL32(255, 255, 255, 240),
                              Points(10 * scale));
-        draw_->AddRect(TopLeft(rect), BottomRight(rect),
-                       field->isFocused() ? IM_COL32(80, 170, 250, 255) : IM_COL32(70, 90, 150, 255),
-                       Points(10 * scale), 0, Points(2 * scale));
+        draw_->AddRect(
+            TopLeft(rect), BottomRight(rect),
+            field->isFocused() ? IM_COL32(80, 170, 250, 255) : IM_COL32(70, 90, 150, 255),
+            Points(10 * scale), 0, Points(2 * scale));
         Text shown;
         shown.text = field->text;
         shown.fontSize = 22;
@@ -224,8 +225,8 @@ void UiPainter::PaintButtonFace(GameObject& object, glm::vec4 rect, float scale)
     draw_->AddRectFilled(TopLeft(rect), BottomRight(rect - glm::vec4(0, 0, 0, lift)),
                          ToImColor(kShadow), Points(radius));
     draw_->AddRectFilled(TopLeft(body), BottomRight(body), ToImColor(face), Points(radius));
-    draw_->AddRect(TopLeft(body), BottomRight(body), ToImColor(Shade(face, 0.62f)),
-                   Points(radius), 0, Points(3 * scale));
+    draw_->AddRect(TopLeft(body), BottomRight(body), ToImColor(Shade(face, 0.62f)), Points(radius),
+                   0, Points(3 * scale));
     if (image && image->icon != ImageIcon::None) {
         glm::vec4 inner = body + glm::vec4(body.z, body.w, -2 * body.z, -2 * body.w) * 0.2f;
         Color ink = Luminance(face) > 0.7f ? Color{0.25f, 0.3f, 0.5f, 1} : Color{1, 1, 1, 1};
@@ -270,8 +271,7 @@ void UiPainter::PaintControls(Scene& scene) {
 
 void UiPainter::PaintJoystick(const OnScreenJoystick& joystick) {
     glm::vec4 area = joystick.TouchArea();
-    if (!joystick.isActiveAndEnabled() || !joystick.activated || area.z <= 0 || area.w <= 0)
-        return;
+    if (!joystick.isActiveAndEnabled() || !joystick.activated || area.z <= 0 || area.w <= 0) return;
     float scale = screenHeight_ / kReferenceHeight;
     glm::vec2 centre(area.x + area.z / 2, area.y + area.w / 2);
     float reach = std::min(joystick.DragRadius(), std::min(area.z, area.w) / 2);
@@ -280,8 +280,7 @@ void UiPainter::PaintJoystick(const OnScreenJoystick& joystick) {
     draw_->AddCircle(Point(centre), ring, IM_COL32(255, 255, 255, 210), 64, Points(5 * scale));
     glm::vec2 knob = centre + joystick.axis() * reach;
     draw_->AddCircleFilled(Point(knob), ring * 0.45f, IM_COL32(255, 255, 255, 235), 48);
-    draw_->AddCircle(Point(knob), ring * 0.45f, IM_COL32(70, 110, 200, 255), 48,
-                     Points(3 * scale));
+    draw_->AddCircle(Point(knob), ring * 0.45f, IM_COL32(70, 110, 200, 255), 48, Points(3 * scale));
 }
 
 void UiPainter::PaintOnScreenButton(const OnScreenButton& button) {

@@ -22,8 +22,7 @@ std::vector<std::filesystem::path> UiPainterFonts::DefaultCandidates() {
             root / "dejavu/DejaVuSans-Bold.ttf", root / "dejavu/DejaVuSans.ttf"};
 }
 
-std::filesystem::path UiPainterFonts::FindFont(
-    std::span<const std::filesystem::path> candidates) {
+std::filesystem::path UiPainterFonts::FindFont(std::span<const std::filesystem::path> candidates) {
     std::error_code error;
     for (const std::filesystem::path& candidate : candidates)
         if (std::filesystem::is_regular_file(candidate, error)) return candidate;
@@ -33,8 +32,9 @@ std::filesystem::path UiPainterFonts::FindFont(
 UiPainterFonts::UiPainterFonts(std::vector<std::filesystem::path> candidates)
     : file_(FindFont(candidates)) {
     if (file_.empty())
-        Log::Warning("No TrueType font found (install fonts-quicksand or fonts-dejavu-core); "
-                     "the interface uses the built-in font");
+        Log::Warning(
+            "No TrueType font found (install fonts-quicksand or fonts-dejavu-core); "
+            "the interface uses the built-in font");
 }
 
 void UiPainterFonts::Prepare(float pixelScale) {
@@ -48,10 +48,10 @@ void UiPainterFonts::Prepare(float pixelScale) {
         ImFontConfig config;
         config.OversampleH = 2;
         config.OversampleV = 2;
-        small_ = atlas.AddFontFromFileTTF(file_.c_str(), std::round(kSmallPixels * pixelScale),
-                                          &config);
-        large_ = atlas.AddFontFromFileTTF(file_.c_str(), std::round(kLargePixels * pixelScale),
-                                          &config);
+        small_ =
+            atlas.AddFontFromFileTTF(file_.c_str(), std::round(kSmallPixels * pixelScale), &config);
+        large_ =
+            atlas.AddFontFromFileTTF(file_.c_str(), std::round(kLargePixels * pixelScale), &config);
     }
     if (!small_ || !large_) {
         atlas.Clear();

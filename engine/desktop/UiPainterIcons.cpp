@@ -40,16 +40,26 @@ void UiPainterIcons::Draw(ImDrawList& draw, ImageIcon icon, ImVec2 topLeft, ImVe
     ImVec2 centre((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2);
     float radius = std::min(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y) / 2;
     switch (icon) {
-        case ImageIcon::Coin: return Coin(draw, centre, radius, color);
-        case ImageIcon::Diamond: return Diamond(draw, centre, radius, color);
-        case ImageIcon::Star: return Star(draw, centre, radius, color);
-        case ImageIcon::Heart: return Heart(draw, centre, radius, color);
-        case ImageIcon::Clock: return Clock(draw, centre, radius, color);
-        case ImageIcon::Speaker: return Speaker(draw, centre, radius, color);
-        case ImageIcon::Home: return Home(draw, centre, radius, color);
-        case ImageIcon::List: return List(draw, centre, radius, color);
-        case ImageIcon::Tick: return Tick(draw, centre, radius, color);
-        case ImageIcon::None: return;
+        case ImageIcon::Coin:
+            return Coin(draw, centre, radius, color);
+        case ImageIcon::Diamond:
+            return Diamond(draw, centre, radius, color);
+        case ImageIcon::Star:
+            return Star(draw, centre, radius, color);
+        case ImageIcon::Heart:
+            return Heart(draw, centre, radius, color);
+        case ImageIcon::Clock:
+            return Clock(draw, centre, radius, color);
+        case ImageIcon::Speaker:
+            return Speaker(draw, centre, radius, color);
+        case ImageIcon::Home:
+            return Home(draw, centre, radius, color);
+        case ImageIcon::List:
+            return List(draw, centre, radius, color);
+        case ImageIcon::Tick:
+            return Tick(draw, centre, radius, color);
+        case ImageIcon::None:
+            return;
     }
 }
 
@@ -68,8 +78,7 @@ void UiPainterIcons::Diamond(ImDrawList& draw, ImVec2 centre, float radius, cons
     draw.AddConvexPolyFilled(outline, 5, ToImColor(color));
     const ImVec2 crown[] = {outline[0], outline[1], outline[2], outline[4]};
     draw.AddConvexPolyFilled(crown, 4, ToImColor(Shade(color, 1.35f)));
-    draw.AddPolyline(outline, 5, ToImColor(Shade(color, 0.6f)), ImDrawFlags_Closed,
-                     radius * 0.08f);
+    draw.AddPolyline(outline, 5, ToImColor(Shade(color, 0.6f)), ImDrawFlags_Closed, radius * 0.08f);
 }
 
 void UiPainterIcons::Star(ImDrawList& draw, ImVec2 centre, float radius, const Color& color) {

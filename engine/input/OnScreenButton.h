@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/input/Input.h"
 #include "engine/core/MissingNames.h"
+#include "engine/input/Input.h"
 
 #include <glm/glm.hpp>
 

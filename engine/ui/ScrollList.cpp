@@ -25,9 +25,9 @@ float ScrollList::Overflow() const {
     const Transform* rows = content.Get();
     if (!rows) return 0;
     const LayoutGroup* layout = rows->gameObject().GetComponent<LayoutGroup>();
-    float length = layout ? layout->ContentLength()
-                          : static_cast<float>(rowCount()) * rowHeight *
-                                Canvas::ScaleOf(gameObject());
+    float length = layout
+                       ? layout->ContentLength()
+                       : static_cast<float>(rowCount()) * rowHeight * Canvas::ScaleOf(gameObject());
     return std::max(0.0f, length - UiRect::RectOf(gameObject()).w);
 }
 

@@ -93,13 +93,13 @@ struct ClientRun {
         // The GL and D-Bus libraries that SDL loads keep a few allocations until exit; the leak
         // checker of a sanitizer build would count them against the client.
         std::string size = std::to_string(width) + "x" + std::to_string(height);
-        std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + size + "x24' " +
-            std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa/draventa --content " + content +
-            " --scene " + scene + " --profile " + profile.string() + " --screenshot " +
-            shot.string() + " --frames " + std::to_string(frames) + " --width " +
-            std::to_string(width) + " --height " + std::to_string(height) +
-            (script.empty() ? "" : " --script " + script) + " >/dev/null 2>&1";
+        std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + size +
+                              "x24' " + std::string(DRAVENTA_BINARY_DIR) +
+                              "/apps/draventa/draventa --content " + content + " --scene " + scene +
+                              " --profile " + profile.string() + " --screenshot " + shot.string() +
+                              " --frames " + std::to_string(frames) + " --width " +
+                              std::to_string(width) + " --height " + std::to_string(height) +
+                              (script.empty() ? "" : " --script " + script) + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return Load(shot.string());
     }
@@ -305,8 +305,8 @@ protected:
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
-                    << shown[i].first << " overlaps " << shown[j].first << " at " << screen.x
-                    << "x" << screen.y;
+                    << shown[i].first << " overlaps " << shown[j].first << " at " << screen.x << "x"
+                    << screen.y;
     }
     void ExpectOnScreen(const std::string& name, glm::vec4 r) {
         glm::vec2 screen = GetParam();
@@ -328,9 +328,9 @@ TEST_P(HouseLayout, ThePlayingScreenAndEachPanelFitWithoutOverlapping) {
     Object("Canvas/ActionButton").SetActive(true);
     Step();
     ExpectChildrenFitApart("Canvas");
-    for (const char* panel : {"Canvas/MissionPanel", "Canvas/LevelUnlockedPanel",
-                              "Canvas/TimeTrialPanel", "Canvas/TimeTrialCompletePanel",
-                              "Canvas/MissionCompletePopup"}) {
+    for (const char* panel :
+         {"Canvas/MissionPanel", "Canvas/LevelUnlockedPanel", "Canvas/TimeTrialPanel",
+          "Canvas/TimeTrialCompletePanel", "Canvas/MissionCompletePopup"}) {
         Object(panel).SetActive(true);
         Step();
         ExpectChildrenFitApart(panel);
