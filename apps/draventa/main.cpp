@@ -1,9 +1,13 @@
 // The desktop client: a window with the 3D view and the game's interface, played with the mouse
-// (as a finger), touches and the keyboard (WASD or arrows steer, space jumps, enter hits, F3 shows
-// frame times). With --screenshot it renders a number of frames, writes a PNG and quits.
+// (as a finger), touches and the keyboard (WASD or arrows steer, space jumps, enter hits, Escape
+// goes home, F3 shows frame times and draw calls, F11 toggles fullscreen). The game pauses while
+// the window is in the background. With --screenshot it renders a number of frames, writes a PNG
+// and quits.
 
 #include "ClientOptions.h"
+#include "common/FocusPause.h"
 #include "common/GameSession.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
@@ -55,23 +59,26 @@ int main(int argc, char** argv) {
     engine::UiPainter painter(*window);
 
     bool showStats = false;
-    float frameMilliseconds = 0;
+    engine::FrameStats stats;
+    FocusPause focusPause;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
         if (!window->PumpEvents(runtime.input())) break;
-        if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
+        focusPause.Update(window->focused() || options->screenshot.has_value(), runtime.time(),
+                          engine::AudioMixer::Of(runtime.context()));
         auto now = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(now - last).count();
         last = now;
         float step = options->fixedStep || options->screenshot ? kFixedFrame : real;
         session->script().Tick(runtime, step);
+        if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
         runtime.Tick(step);
         engine::Scene* scene = runtime.activeScene();
         if (!scene) break;
         engine::SceneView view = engine::CollectSceneView(*scene);
-        int drawCalls = renderer.Draw(view.items, view.settings, window->DrawableSize());
-        painter.Paint(*scene, showStats, frameMilliseconds, drawCalls);
-        frameMilliseconds = frameMilliseconds * 0.9f + real * 100.0f;
+        stats.sceneDrawCalls = renderer.Draw(view.items, view.settings, window->DrawableSize());
+        stats.uiDrawCalls = painter.Paint(*scene, showStats ? &stats : nullptr);
+        stats.frameMilliseconds = stats.frameMilliseconds * 0.9f + real * 100.0f;
         if (options->screenshot && frame >= options->frames) {
             glm::ivec2 size = window->DrawableSize();
             engine::PixelImage picture{size.x, size.y, 4, window->ReadPixels()};

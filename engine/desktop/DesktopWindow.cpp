@@ -7,6 +7,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -105,6 +106,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
+    window->aspect_ = static_cast<float>(options.width) / static_cast<float>(options.height);
     return window;
 }
 
@@ -137,28 +139,31 @@ bool DesktopWindow::PumpEvents(Input& input) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F11) {
+                    if (event.type == SDL_KEYDOWN) ToggleFullscreen();
+                    break;
+                }
                 if (auto key = KeyFromSdl(event.key.keysym.sym))
                     input.SetKey(*key, event.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT &&
-                    event.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown_ = true;
-                    input.BeginTouch(0, toScreen(static_cast<float>(event.button.x),
-                                                 static_cast<float>(event.button.y)));
-                }
+                    event.button.which != SDL_TOUCH_MOUSEID)
+                    input.SetMouseButton(event.type == SDL_MOUSEBUTTONDOWN,
+                                         toScreen(static_cast<float>(event.button.x),
+                                                  static_cast<float>(event.button.y)));
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
-                    input.MoveTouch(0, toScreen(static_cast<float>(event.motion.x),
-                                                static_cast<float>(event.motion.y)));
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    input.SetMousePosition(toScreen(static_cast<float>(event.motion.x),
+                                                    static_cast<float>(event.motion.y)));
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    input.EndTouch(0, toScreen(static_cast<float>(event.button.x),
-                                               static_cast<float>(event.button.y)));
-                }
+            case SDL_MOUSEWHEEL:
+                input.AddMouseScroll(event.wheel.preciseY);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(&event);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -179,6 +184,40 @@ bool DesktopWindow::PumpEvents(Input& input) {
         }
     }
     return open;
+}
+
+void DesktopWindow::HandleWindowEvent(const void* raw) {
+    const SDL_WindowEvent& event = static_cast<const SDL_Event*>(raw)->window;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESIZED:
+            KeepAspect(event.data1, event.data2);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::KeepAspect(int width, int height) {
+    SDL_Window* window = static_cast<SDL_Window*>(window_);
+    // A maximised or fullscreen window takes the shape of the screen.
+    bool screenShaped = fullscreen_ || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (screenShaped || width <= 0 || height <= 0) return;
+    // The width leads and the height follows it, so the view keeps its proportions.
+    int wantedHeight = static_cast<int>(std::lround(static_cast<float>(width) / aspect_));
+    if (std::abs(wantedHeight - height) <= 1) return;
+    SDL_SetWindowSize(window, width, wantedHeight);
+}
+
+void DesktopWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void DesktopWindow::Present() {

@@ -12,7 +12,8 @@ namespace engine {
 class Input;
 
 /// The desktop game window: an SDL2 window with an OpenGL 3.3 core context. It feeds mouse,
-/// touch and keyboard events into the engine's input (the mouse acts as finger 0).
+/// wheel, touch and keyboard events into the engine's input, toggles fullscreen on F11, keeps
+/// its shape when the player resizes it, and reports whether it has the focus.
 class DesktopWindow {
 public:
     /// How to open the window.
@@ -36,6 +37,12 @@ public:
 
     /// Hands pending events to the input; false once the window was asked to close.
     bool PumpEvents(Input& input);
+    /// Whether the window has the keyboard focus (false while the player is in another window).
+    bool focused() const { return focused_; }
+    /// Whether the window fills the screen.
+    bool fullscreen() const { return fullscreen_; }
+    /// Switches between a window and the full screen.
+    void ToggleFullscreen();
     /// Shows the drawn frame.
     void Present();
     /// The drawable size in pixels (larger than the window on high-density screens).
@@ -51,11 +58,15 @@ public:
 
 private:
     DesktopWindow() = default;
+    void KeepAspect(int width, int height);
+    void HandleWindowEvent(const void* event);
 
     void* window_ = nullptr;
     void* context_ = nullptr;
     std::string glVersion_;
-    bool mouseDown_ = false;
+    float aspect_ = 16.0f / 9.0f;
+    bool focused_ = true;
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

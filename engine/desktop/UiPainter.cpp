@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/UiPainterIcons.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,47 +22,35 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
 
-ImU32 ToImColor(const Color& c) {
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+constexpr float kPi = std::numbers::pi_v<float>;
+// The height the interface's own sizes (outlines, overlay) are meant for.
+constexpr float kReferenceHeight = 720;
+
+const Color kButtonFace{0.96f, 0.96f, 0.98f, 1};
+const Color kShadow{0, 0, 0, 0.28f};
+
+float Luminance(const Color& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-// Engine rectangles have their origin at the bottom left in drawable pixels; ImGui draws from the
-// top left in window points.
-struct ScreenMapping {
-    float height = 0;
-    float scale = 1;
-    ImVec2 TopLeft(glm::vec4 rect) const {
-        return {rect.x / scale, (height - rect.y - rect.w) / scale};
-    }
-    ImVec2 BottomRight(glm::vec4 rect) const {
-        return {(rect.x + rect.z) / scale, (height - rect.y) / scale};
-    }
-    ImVec2 Point(glm::vec2 p) const { return {p.x / scale, (height - p.y) / scale}; }
+// The look of a pressable face in its current state.
+struct FaceState {
+    bool enabled = true;
+    bool hovered = false;
+    bool pressed = false;
 };
 
-ScreenMapping mapping;
-
-void PaintText(ImDrawList& draw, const Text& label, glm::vec4 rect) {
-    if (label.text.empty()) return;
-    float size = static_cast<float>(std::max(6, label.fontSize)) / mapping.scale;
-    ImFont* font = ImGui::GetFont();
-    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, label.text.c_str());
-    ImVec2 topLeft = mapping.TopLeft(rect);
-    ImVec2 bottomRight = mapping.BottomRight(rect);
-    float x = topLeft.x;
-    if (label.alignment == TextAlignment::Center) x = (topLeft.x + bottomRight.x - extent.x) / 2;
-    if (label.alignment == TextAlignment::Right) x = bottomRight.x - extent.x;
-    float y = (topLeft.y + bottomRight.y - extent.y) / 2;
-    draw.AddText(font, size, ImVec2(x, y), ToImColor(label.color), label.text.c_str());
-}
-
-void PaintBox(ImDrawList& draw, glm::vec4 rect, ImU32 fill, ImU32 border) {
-    draw.AddRectFilled(mapping.TopLeft(rect), mapping.BottomRight(rect), fill, 6);
-    draw.AddRect(mapping.TopLeft(rect), mapping.BottomRight(rect), border, 6, 0, 2);
+Color FaceColour(const Color& base, FaceState state) {
+    if (!state.enabled) return Color{0.6f, 0.6f, 0.62f, base.a * 0.7f};
+    if (state.pressed) return Shade(base, 0.78f);
+    if (state.hovered) return Shade(base, 1.15f);
+    return base;
 }
 
 }  // namespace
@@ -80,99 +70,255 @@ UiPainter::~UiPainter() {
     ImGui::DestroyContext();
 }
 
-void UiPainter::Paint(Scene& scene, bool showStats, float frameMilliseconds, int drawCalls) {
+ImVec2 UiPainter::TopLeft(glm::vec4 rect) const {
+    return {Points(rect.x), Points(screenHeight_ - rect.y - rect.w)};
+}
+
+ImVec2 UiPainter::BottomRight(glm::vec4 rect) const {
+    return {Points(rect.x + rect.z), Points(screenHeight_ - rect.y)};
+}
+
+ImVec2 UiPainter::Point(glm::vec2 point) const {
+    return {Points(point.x), Points(screenHeight_ - point.y)};
+}
+
+bool UiPainter::Hovered(glm::vec4 rect) const {
+    ImVec2 mouse = ImGui::GetIO().MousePos;
+    ImVec2 low = TopLeft(rect);
+    ImVec2 high = BottomRight(rect);
+    return mouse.x >= low.x && mouse.x < high.x && mouse.y >= low.y && mouse.y < high.y;
+}
+
+int UiPainter::Paint(Scene& scene, const FrameStats* stats) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
     ImGuiIO& io = ImGui::GetIO();
-    mapping.height = scene.context().input.screenSize().y;
-    mapping.scale = io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1;
+    screenHeight_ = scene.context().input.screenSize().y;
+    pointScale_ = io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1;
+    fonts_.Prepare(screenHeight_ / kReferenceHeight);
+    ImGui::NewFrame();
+    draw_ = ImGui::GetForegroundDrawList();
 
     std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
     for (Canvas* canvas : canvases) PaintObject(canvas->gameObject());
     PaintControls(scene);
-    if (showStats) {
-        ImGui::SetNextWindowPos(ImVec2(8, 8));
-        ImGui::Begin("Frame", nullptr,
-                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoDecoration);
-        ImGui::Text("%.2f ms  %d draw calls", frameMilliseconds, drawCalls);
-        ImGui::End();
-    }
+    if (stats) PaintStats(*stats);
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-}
-
-void UiPainter::PaintControls(Scene& scene) {
-    ImDrawList& draw = *ImGui::GetForegroundDrawList();
-    for (OnScreenJoystick* joystick : scene.FindObjectsOfType<OnScreenJoystick>()) {
-        if (!joystick->isActiveAndEnabled() || joystick->ScreenRect.z <= 0) continue;
-        glm::vec4 r = joystick->ScreenRect;
-        glm::vec2 centre(r.x + r.z / 2, r.y + r.w / 2);
-        float radius = std::min(r.z, r.w) / 2 / mapping.scale;
-        draw.AddCircleFilled(mapping.Point(centre), radius, IM_COL32(255, 255, 255, 70), 48);
-        glm::vec2 knob = centre + joystick->axis() * std::min(r.z, r.w) * 0.35f;
-        draw.AddCircleFilled(mapping.Point(knob), radius * 0.4f, IM_COL32(255, 255, 255, 170), 32);
-    }
-    for (OnScreenButton* button : scene.FindObjectsOfType<OnScreenButton>()) {
-        if (!button->isActiveAndEnabled() || button->ScreenRect.z <= 0) continue;
-        PaintBox(draw, button->ScreenRect, IM_COL32(255, 255, 255, 90),
-                 IM_COL32(255, 255, 255, 200));
-        Text label;
-        label.text = button->gameObject().name;
-        label.fontSize = 16;
-        label.color = {1, 1, 1, 1};
-        PaintText(draw, label, button->ScreenRect);
-    }
+    ImDrawData* data = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+    int calls = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i)
+        for (const ImDrawCmd& command : data->CmdLists[i]->CmdBuffer)
+            if (command.ElemCount > 0 && !command.UserCallback) ++calls;
+    return calls;
 }
 
 void UiPainter::PaintObject(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    ImDrawList& draw = *ImGui::GetForegroundDrawList();
+    if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
     glm::vec4 rect = UiRect::RectOf(object);
-    if (auto* panel = object.GetComponent<Panel>(); panel && panel->color.a > 0)
-        draw.AddRectFilled(mapping.TopLeft(rect), mapping.BottomRight(rect),
-                           ToImColor(panel->color));
-    if (auto* image = object.GetComponent<Image>();
-        image && image->isActiveAndEnabled() && image->fillAmount > 0) {
-        glm::vec4 filled = rect;
-        filled.z *= image->fillAmount;
-        draw.AddRectFilled(mapping.TopLeft(filled), mapping.BottomRight(filled),
-                           ToImColor(image->color));
+    float scale = Canvas::ScaleOf(object);
+    PaintWidgets(object, rect, scale);
+    bool clips = object.GetComponent<ScrollList>() != nullptr;
+    if (clips) draw_->PushClipRect(TopLeft(rect), BottomRight(rect), true);
+    for (Transform* child : object.transform().children()) PaintObject(child->gameObject());
+    if (clips) draw_->PopClipRect();
+}
+
+void UiPainter::PaintWidgets(GameObject& object, glm::vec4 rect, float scale) {
+    if (auto* panel = object.GetComponent<Panel>(); panel && panel->isActiveAndEnabled()) {
+        float rounding = Points(panel->cornerRadius * scale);
+        if (panel->color.a > 0)
+            draw_->AddRectFilled(TopLeft(rect), BottomRight(rect), ToImColor(panel->color),
+                                 rounding);
+        if (panel->outlineColor.a > 0)
+            draw_->AddRect(TopLeft(rect), BottomRight(rect), ToImColor(panel->outlineColor),
+                           rounding, 0, Points(3 * scale));
     }
-    if (auto* button = object.GetComponent<Button>(); button && !object.GetComponent<Image>()) {
-        ImU32 fill =
-            button->IsInteractable() ? IM_COL32(245, 245, 250, 235) : IM_COL32(180, 180, 180, 200);
-        PaintBox(draw, rect, fill, IM_COL32(60, 60, 90, 255));
-    }
+    if (object.GetComponent<Button>())
+        PaintButtonFace(object, rect, scale);
+    else
+        PaintImage(object, rect, scale);
     if (auto* toggle = object.GetComponent<Toggle>()) {
-        glm::vec4 box{rect.x, rect.y + rect.w / 2 - 12, 24, 24};
-        PaintBox(draw, box, IM_COL32(255, 255, 255, 240), IM_COL32(60, 60, 90, 255));
+        float side = std::min(rect.w, 28 * scale);
+        glm::vec4 box{rect.x, rect.y + (rect.w - side) / 2, side, side};
+        draw_->AddRectFilled(TopLeft(box), BottomRight(box), IM_COL32(255, 255, 255, 240),
+                             Points(side / 4));
+        draw_->AddRect(TopLeft(box), BottomRight(box), IM_COL32(70, 90, 150, 255), Points(side / 4),
+                       0, Points(2 * scale));
         if (toggle->isOn)
-            draw.AddRectFilled(mapping.TopLeft(box + glm::vec4(5, 5, -10, -10)),
-                               mapping.BottomRight(box + glm::vec4(5, 5, -10, -10)),
-                               IM_COL32(40, 160, 60, 255));
+            UiPainterIcons::Draw(*draw_, ImageIcon::Tick, TopLeft(box), BottomRight(box),
+                                 Color{0.2f, 0.7f, 0.3f, 1});
     }
     if (auto* slider = object.GetComponent<Slider>()) {
-        float span = slider->maxValue - slider->minValue;
-        float share = span > 0 ? (slider->value - slider->minValue) / span : 0;
-        PaintBox(draw, rect, IM_COL32(90, 90, 110, 220), IM_COL32(40, 40, 60, 255));
-        draw.AddRectFilled(mapping.TopLeft(rect),
-                           mapping.BottomRight({rect.x, rect.y, rect.z * share, rect.w}),
-                           IM_COL32(80, 170, 250, 255), 6);
+        glm::vec4 track{rect.x, rect.y + rect.w / 2 - 6 * scale, rect.z, 12 * scale};
+        float rounding = Points(track.w / 2);
+        draw_->AddRectFilled(TopLeft(track), BottomRight(track), IM_COL32(60, 60, 90, 200),
+                             rounding);
+        glm::vec4 filled = track;
+        filled.z *= slider->normalizedValue();
+        draw_->AddRectFilled(TopLeft(filled), BottomRight(filled), IM_COL32(80, 170, 250, 255),
+                             rounding);
+        draw_->AddCircleFilled(Point({filled.x + filled.z, rect.y + rect.w / 2}),
+                               Points(std::min(rect.w / 2, 14 * scale)),
+                               IM_COL32(255, 255, 255, 255), 24);
     }
     if (auto* field = object.GetComponent<InputField>()) {
-        PaintBox(draw, rect, IM_COL32(255, 255, 255, 240), IM_COL32(60, 60, 90, 255));
+        draw_->AddRectFilled(TopLeft(rect), BottomRight(rect), IM_COL32(255, 255, 255, 240),
+                             Points(10 * scale));
+        draw_->AddRect(
+            TopLeft(rect), BottomRight(rect),
+            field->isFocused() ? IM_COL32(80, 170, 250, 255) : IM_COL32(70, 90, 150, 255),
+            Points(10 * scale), 0, Points(2 * scale));
         Text shown;
         shown.text = field->text;
-        shown.fontSize = 18;
+        shown.fontSize = 22;
+        shown.color = Color{0.15f, 0.15f, 0.25f, 1};
         shown.alignment = TextAlignment::Left;
-        PaintText(draw, shown, rect + glm::vec4(8, 0, -16, 0));
+        PaintText(shown, rect + glm::vec4(10 * scale, 0, -20 * scale, 0), scale);
     }
+    if (auto* joystick = object.GetComponent<OnScreenJoystick>()) PaintJoystick(*joystick);
+    if (auto* button = object.GetComponent<OnScreenButton>()) PaintOnScreenButton(*button);
     if (auto* label = object.GetComponent<Text>(); label && label->isActiveAndEnabled())
-        PaintText(draw, *label, rect);
-    for (Transform* child : object.transform().children()) PaintObject(child->gameObject());
+        PaintText(*label, rect, scale);
+}
+
+void UiPainter::PaintImage(GameObject& object, glm::vec4 rect, float scale) {
+    const Image* image = object.GetComponent<Image>();
+    if (!image || !image->isActiveAndEnabled() || image->fillAmount <= 0) return;
+    if (image->icon != ImageIcon::None) {
+        UiPainterIcons::Draw(*draw_, image->icon, TopLeft(rect), BottomRight(rect), image->color);
+        return;
+    }
+    ImU32 colour = ToImColor(image->color);
+    if (image->fillMethod == FillMethod::Radial) {
+        // Clockwise from the top, in slices of at most a quarter turn so each stays convex.
+        ImVec2 centre = Point({rect.x + rect.z / 2, rect.y + rect.w / 2});
+        float radius = Points(std::min(rect.z, rect.w) / 2);
+        float end = -kPi / 2 + 2 * kPi * image->fillAmount;
+        for (float from = -kPi / 2; from < end; from += kPi / 2) {
+            draw_->PathLineTo(centre);
+            draw_->PathArcTo(centre, radius, from, std::min(from + kPi / 2, end), 16);
+            draw_->PathFillConvex(colour);
+        }
+        return;
+    }
+    glm::vec4 filled = rect;
+    filled.z *= image->fillAmount;
+    float rounding = std::min({image->cornerRadius * scale, filled.z / 2, filled.w / 2});
+    draw_->AddRectFilled(TopLeft(filled), BottomRight(filled), colour, Points(rounding));
+}
+
+void UiPainter::PaintButtonFace(GameObject& object, glm::vec4 rect, float scale) {
+    const Button& button = *object.GetComponent<Button>();
+    const Image* image = object.GetComponent<Image>();
+    bool shown = !image || image->isActiveAndEnabled();
+    if (!shown) return;
+    FaceState state{button.IsInteractable(), Hovered(rect), button.isPressed()};
+    Color face = FaceColour(image ? image->color : kButtonFace, state);
+    float radius = image && image->cornerRadius > 0 ? image->cornerRadius * scale
+                                                    : 0.3f * std::min(rect.z, rect.w);
+    // A pressed button sinks onto its shadow.
+    float lift = state.pressed ? 0 : 4 * scale;
+    glm::vec4 body = rect + glm::vec4(0, lift, 0, -lift);
+    draw_->AddRectFilled(TopLeft(rect), BottomRight(rect - glm::vec4(0, 0, 0, lift)),
+                         ToImColor(kShadow), Points(radius));
+    draw_->AddRectFilled(TopLeft(body), BottomRight(body), ToImColor(face), Points(radius));
+    draw_->AddRect(TopLeft(body), BottomRight(body), ToImColor(Shade(face, 0.62f)), Points(radius),
+                   0, Points(3 * scale));
+    if (image && image->icon != ImageIcon::None) {
+        glm::vec4 inner = body + glm::vec4(body.z, body.w, -2 * body.z, -2 * body.w) * 0.2f;
+        Color ink = Luminance(face) > 0.7f ? Color{0.25f, 0.3f, 0.5f, 1} : Color{1, 1, 1, 1};
+        UiPainterIcons::Draw(*draw_, image->icon, TopLeft(inner), BottomRight(inner), ink);
+    }
+}
+
+void UiPainter::PaintText(const Text& label, glm::vec4 rect, float scale) {
+    if (label.text.empty() || label.color.a <= 0) return;
+    float pixels = static_cast<float>(std::max(6, label.fontSize)) * scale;
+    ImFont* font = fonts_.FontFor(pixels);
+    float size = Points(pixels);
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, label.text.c_str());
+    ImVec2 low = TopLeft(rect);
+    ImVec2 high = BottomRight(rect);
+    // Text wider than its rectangle shrinks to fit instead of spilling over its neighbours.
+    float room = high.x - low.x;
+    if (room > 0 && extent.x > room) {
+        size = std::max(6.0f, size * room / extent.x);
+        extent = font->CalcTextSizeA(size, FLT_MAX, 0, label.text.c_str());
+    }
+    float x = low.x;
+    if (label.alignment == TextAlignment::Center) x = (low.x + high.x - extent.x) / 2;
+    if (label.alignment == TextAlignment::Right) x = high.x - extent.x;
+    ImVec2 at(x, (low.y + high.y - extent.y) / 2);
+    // Light text gets a soft shadow so it reads over a bright room.
+    if (Luminance(label.color) > 0.6f) {
+        float offset = Points(std::max(1.0f, 2 * scale));
+        draw_->AddText(font, size, ImVec2(at.x + offset, at.y + offset),
+                       ToImColor(Color{0, 0, 0, 0.55f * label.color.a}), label.text.c_str());
+    }
+    draw_->AddText(font, size, at, ToImColor(label.color), label.text.c_str());
+}
+
+void UiPainter::PaintControls(Scene& scene) {
+    // Controls under a canvas were painted in their place in its hierarchy.
+    for (OnScreenJoystick* joystick : scene.FindObjectsOfType<OnScreenJoystick>())
+        if (!InCanvas(joystick->gameObject())) PaintJoystick(*joystick);
+    for (OnScreenButton* button : scene.FindObjectsOfType<OnScreenButton>())
+        if (!InCanvas(button->gameObject())) PaintOnScreenButton(*button);
+}
+
+void UiPainter::PaintJoystick(const OnScreenJoystick& joystick) {
+    glm::vec4 area = joystick.TouchArea();
+    if (!joystick.isActiveAndEnabled() || !joystick.activated || area.z <= 0 || area.w <= 0) return;
+    float scale = screenHeight_ / kReferenceHeight;
+    glm::vec2 centre(area.x + area.z / 2, area.y + area.w / 2);
+    float reach = std::min(joystick.DragRadius(), std::min(area.z, area.w) / 2);
+    float ring = Points(reach);
+    draw_->AddCircleFilled(Point(centre), ring, IM_COL32(20, 30, 60, 70), 64);
+    draw_->AddCircle(Point(centre), ring, IM_COL32(255, 255, 255, 210), 64, Points(5 * scale));
+    glm::vec2 knob = centre + joystick.axis() * reach;
+    draw_->AddCircleFilled(Point(knob), ring * 0.45f, IM_COL32(255, 255, 255, 235), 48);
+    draw_->AddCircle(Point(knob), ring * 0.45f, IM_COL32(70, 110, 200, 255), 48, Points(3 * scale));
+}
+
+void UiPainter::PaintOnScreenButton(const OnScreenButton& button) {
+    glm::vec4 area = button.TouchArea();
+    if (!button.isActiveAndEnabled() || area.z <= 0 || area.w <= 0) return;
+    float scale = screenHeight_ / kReferenceHeight;
+    FaceState state{true, Hovered(area), button.isPressed()};
+    Color face = FaceColour(Color{1, 1, 1, 0.45f}, state);
+    float rounding = Points(0.3f * std::min(area.z, area.w));
+    draw_->AddRectFilled(TopLeft(area), BottomRight(area), ToImColor(face), rounding);
+    draw_->AddRect(TopLeft(area), BottomRight(area), IM_COL32(255, 255, 255, 220), rounding, 0,
+                   Points(3 * scale));
+    Text label;
+    label.text = button.gameObject().name;
+    label.fontSize = 20;
+    label.color = {1, 1, 1, 1};
+    PaintText(label, area, scale);
+}
+
+bool UiPainter::InCanvas(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (at->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+void UiPainter::PaintStats(const FrameStats& stats) {
+    ImGui::SetNextWindowPos(ImVec2(Points(12), Points(screenHeight_ * 0.2f)));
+    ImGui::SetNextWindowBgAlpha(0.75f);
+    ImGui::PushFont(fonts_.FontFor(0));
+    ImGui::Begin("Frame", nullptr,
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoDecoration |
+                     ImGuiWindowFlags_NoInputs);
+    float fps = stats.frameMilliseconds > 0 ? 1000 / stats.frameMilliseconds : 0;
+    ImGui::Text("%.2f ms (%.0f fps)", stats.frameMilliseconds, fps);
+    ImGui::Text("3D draw calls: %d", stats.sceneDrawCalls);
+    ImGui::Text("UI draw calls: %d", stats.uiDrawCalls);
+    ImGui::End();
+    ImGui::PopFont();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneContext.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -28,15 +29,20 @@ bool OnScreenButton::PressedThisFrame() {
     const Input& input = context().input;
     byTouch_ = false;
     if (input.GetButtonDown(gameObject().name) || (key_ && input.GetKeyDown(*key_))) return true;
-    if (ScreenRect.z <= 0 || ScreenRect.w <= 0) return false;
+    glm::vec4 area = TouchArea();
+    if (area.z <= 0 || area.w <= 0) return false;
     for (const Touch& touch : input.touches()) {
-        if (touch.phase == TouchPhase::Began && RectContains(ScreenRect, touch.position)) {
+        if (touch.phase == TouchPhase::Began && RectContains(area, touch.position)) {
             byTouch_ = true;
             finger_ = touch.fingerId;
             return true;
         }
     }
     return false;
+}
+
+glm::vec4 OnScreenButton::TouchArea() const {
+    return UiRect::RectOr(gameObject(), ScreenRect);
 }
 
 bool OnScreenButton::ReleasedThisFrame() const {

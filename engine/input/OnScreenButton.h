@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/input/Input.h"
 #include "engine/core/MissingNames.h"
+#include "engine/input/Input.h"
 
 #include <glm/glm.hpp>
 
@@ -27,7 +27,8 @@ public:
     std::string ReleaseMessage;
     /// The key that presses it too ("space", "enter", ...; empty: none).
     std::string Key;
-    /// The screen rectangle (x, y, width, height in pixels) that a touch presses.
+    /// The screen rectangle (x, y, width, height in pixels) that a touch presses, unless the
+    /// object has a UiRect, which then anchors the area.
     glm::vec4 ScreenRect{0, 0, 0, 0};
 
     /// Resolves the key name.
@@ -37,6 +38,8 @@ public:
     /// Releases a held button.
     void OnDisable() override;
 
+    /// The screen rectangle that a touch presses.
+    glm::vec4 TouchArea() const;
     /// Whether the button is held.
     bool isPressed() const { return pressed_; }
     /// Makes an object the receiver of the messages.

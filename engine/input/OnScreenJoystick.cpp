@@ -4,6 +4,8 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -57,12 +59,12 @@ glm::vec2 OnScreenJoystick::ReadDrag() {
     for (const Touch& touch : input.touches()) {
         if (dragging_ && touch.fingerId == dragFinger_) {
             if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) break;
-            glm::vec2 offset = (touch.position - dragStart_) / std::max(Radius, 1.0f);
+            glm::vec2 offset = (touch.position - dragStart_) / std::max(DragRadius(), 1.0f);
             float length = glm::length(offset);
             return length > 1 ? offset / length : offset;
         }
         if (!dragging_ && touch.phase == TouchPhase::Began &&
-            RectContains(ScreenRect, touch.position)) {
+            RectContains(TouchArea(), touch.position)) {
             dragging_ = true;
             dragFinger_ = touch.fingerId;
             dragStart_ = touch.position;
@@ -71,6 +73,14 @@ glm::vec2 OnScreenJoystick::ReadDrag() {
     }
     dragging_ = false;
     return {0, 0};
+}
+
+glm::vec4 OnScreenJoystick::TouchArea() const {
+    return UiRect::RectOr(gameObject(), ScreenRect);
+}
+
+float OnScreenJoystick::DragRadius() const {
+    return Radius * Canvas::ScaleOf(gameObject());
 }
 
 glm::vec2 OnScreenJoystick::ReadKeys() const {

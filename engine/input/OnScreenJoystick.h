@@ -37,9 +37,10 @@ public:
     float DeadZone = 0.1f;
     /// The input axis that scripts and devices drive.
     std::string AxisName = "Joystick";
-    /// The screen rectangle (x, y, width, height in pixels) where a drag may begin.
+    /// The screen rectangle (x, y, width, height in pixels) where a drag may begin, unless the
+    /// object has a UiRect, which then anchors the area.
     glm::vec4 ScreenRect{0, 0, 360, 360};
-    /// Drag distance in pixels that gives a full axis.
+    /// Drag distance in pixels that gives a full axis (scaled with the canvas).
     float Radius = 100;
     /// Whether WASD and the arrow keys steer too.
     bool UseKeyboard = true;
@@ -53,6 +54,10 @@ public:
 
     /// The current axes after the dead zone, each in [-1, 1].
     glm::vec2 axis() const { return axis_; }
+    /// The screen rectangle where a drag may begin.
+    glm::vec4 TouchArea() const;
+    /// Drag distance in screen pixels that gives a full axis.
+    float DragRadius() const;
     /// Whether a move is in progress.
     bool moving() const { return moving_; }
     /// Hands both axes to one transform (turned and moved together).

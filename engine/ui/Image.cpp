@@ -30,6 +30,9 @@ void Image::Describe(TypeBuilder& builder) {
     builder.Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("icon", &Image::icon)
+        .Field("cornerRadius", &Image::cornerRadius)
         .Operation("SetSprite", &Image::SetSprite)
         .Operation("SetFillAmount", &Image::SetFillAmount);
 }

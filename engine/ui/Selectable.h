@@ -15,6 +15,8 @@ public:
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     /// Uses the widget as a tap or click does (ignored when not interactable).
     void OnPointerClick();
+    /// Whether a finger that went down on the widget is still held.
+    bool isPressed() const { return held_; }
     /// Uses the widget on a tap that ends inside its rectangle.
     void Update() override;
 

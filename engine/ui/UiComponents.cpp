@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<Button>();
     registry.Register<Toggle>();
     registry.Register<Slider>();
+    registry.Register<LayoutGroup>();
     registry.Register<ScrollList>();
     registry.Register<InputField>();
 }
