@@ -80,9 +80,9 @@ Outcome PlayTheHouse() {
     return outcome;
 }
 
-TEST(HousePlaythroughTest, ThePlaythroughUnlocksTheGardenTheSameWayEveryTime) {
+TEST(HousePlaythroughTest, ThePlaythroughScoresEveryObjectTheSameWayEveryTime) {
     const Outcome first = PlayTheHouse();
-    EXPECT_GT(first.share, 0.5f);
+    EXPECT_FLOAT_EQ(first.share, 1.0f);
     EXPECT_TRUE(first.gardenOwned);
     EXPECT_TRUE(first.progressStored);
     EXPECT_FLOAT_EQ(first.stored, first.share);
