@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     engine::UiPainter painter(*window);
 
+    const int screenshotFrame = options->frames.value_or(ClientOptions::kScreenshotFrames);
     bool showStats = false;
     float frameMilliseconds = 0;
     auto last = std::chrono::steady_clock::now();
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         int drawCalls = renderer.Draw(view.items, view.settings, window->DrawableSize());
         painter.Paint(*scene, showStats, frameMilliseconds, drawCalls);
         frameMilliseconds = frameMilliseconds * 0.9f + real * 100.0f;
-        if (options->screenshot && frame >= options->frames) {
+        if (options->screenshot && frame >= screenshotFrame) {
             glm::ivec2 size = window->DrawableSize();
             engine::PixelImage picture{size.x, size.y, 4, window->ReadPixels()};
             if (!engine::WritePng(picture, *options->screenshot, &problem)) {
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
             }
             break;
         }
+        if (options->frames && frame >= *options->frames) break;
         window->Present();
     }
     runtime.Flush();

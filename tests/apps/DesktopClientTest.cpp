@@ -79,6 +79,19 @@ TEST(DesktopClient, ScreenshotShowsTheSceneAndItsPanel) {
     EXPECT_TRUE(letters);
 }
 
+TEST(DesktopClient, FramesWithoutAScreenshotQuitAfterThem) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    // Without the frame limit the client would run until the time limit kills it.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a " +
+                          std::string(DRAVENTA_BINARY_DIR) +
+                          "/apps/draventa/draventa --content " DRAVENTA_FIXTURES_DIR
+                          "/content --scene ColorTest --frames 5 --profile " +
+                          (dir.Path() / "profile").string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
                           std::string(DRAVENTA_BINARY_DIR) +
