@@ -80,7 +80,7 @@ UiPainter::~UiPainter() {
     ImGui::DestroyContext();
 }
 
-void UiPainter::Paint(Scene& scene, bool showStats, float frameMilliseconds, int drawCalls) {
+int UiPainter::Paint(Scene& scene, bool showStats, float frameMilliseconds, int sceneDrawCalls) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -97,11 +97,18 @@ void UiPainter::Paint(Scene& scene, bool showStats, float frameMilliseconds, int
         ImGui::SetNextWindowPos(ImVec2(8, 8));
         ImGui::Begin("Frame", nullptr,
                      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoDecoration);
-        ImGui::Text("%.2f ms  %d draw calls", frameMilliseconds, drawCalls);
+        ImGui::Text("%.2f ms  %d draw calls (%d of the UI)", frameMilliseconds,
+                    sceneDrawCalls + lastUiDrawCalls_, lastUiDrawCalls_);
         ImGui::End();
     }
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* drawData = ImGui::GetDrawData();
+    ImGui_ImplOpenGL3_RenderDrawData(drawData);
+    // The OpenGL backend issues one draw call per command of each list.
+    lastUiDrawCalls_ = 0;
+    for (int list = 0; list < drawData->CmdListsCount; ++list)
+        lastUiDrawCalls_ += drawData->CmdLists[list]->CmdBuffer.Size;
+    return lastUiDrawCalls_;
 }
 
 void UiPainter::PaintControls(Scene& scene) {

@@ -17,12 +17,15 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    /// Paints the UI of a scene, and the frame statistics when asked.
-    void Paint(Scene& scene, bool showStats, float frameMilliseconds, int drawCalls);
+    /// Paints the UI of a scene, and the frame statistics when asked (the scene's draw calls
+    /// plus the UI's of the frame before); returns the UI's draw calls of this frame.
+    int Paint(Scene& scene, bool showStats, float frameMilliseconds, int sceneDrawCalls);
 
 private:
     void PaintObject(GameObject& object);
     void PaintControls(Scene& scene);
+
+    int lastUiDrawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,16 @@ TEST(SimRunner, AStepThatFailsExitsWithStatusThreeAfterTheSummary) {
     EXPECT_EQ(summary["scene"], "Game");
 }
 
+TEST(SimRunner, TheTourOfTheReadmePlaysToItsEnd) {
+    RunResult result = RunSim(
+        "--scene Game --script " DRAVENTA_CONTENT_DIR "/scripts/house-tour.jsonl", "2>/dev/null");
+    ASSERT_EQ(result.status, 0) << result.output;
+    nlohmann::json summary = nlohmann::json::parse(result.output);
+    EXPECT_GT(summary["coins"].get<int>(), 0);
+    EXPECT_EQ(summary["missions"], nlohmann::json::array({"achievementBreakTheTv"}));
+    EXPECT_TRUE(summary["errors"].empty());
+}
+
 TEST(SimRunner, ListsEveryComponentTypeWithItsFields) {
     RunResult result = RunSim("--list-components", "2>/dev/null");
     ASSERT_EQ(result.status, 0);
