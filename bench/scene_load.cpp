@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -85,10 +86,14 @@ void LoadScene(benchmark::State& state) {
     double loading = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        std::string problem;
-        auto document = engine::Resources::ParseJson(text, "bench", &problem);
-        std::vector<std::string> problems;
-        auto scene = runtime.BuildScene("Bench", *document, "bench", problems);
+        // The document is freed inside the measured span, as the bare parse's is.
+        std::unique_ptr<engine::Scene> scene;
+        {
+            std::string problem;
+            auto document = engine::Resources::ParseJson(text, "bench", &problem);
+            std::vector<std::string> problems;
+            scene = runtime.BuildScene("Bench", *document, "bench", problems);
+        }
         if (!scene || scene->AllObjects().size() != static_cast<size_t>(objects)) {
             state.SkipWithError("the generated scene did not load");
             break;
