@@ -13,6 +13,8 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, int& exitStatus
     app.add_option("--seconds", options.seconds, "game seconds to run at least")
         ->check(CLI::Range(0.0f, 86400.0f))
         ->capture_default_str();
+    app.add_flag("--list-components", options.listComponents,
+                 "print every component type with its fields (JSON lines) and exit");
     AddRunOptions(app, options, profile, script);
     if (!ParseCommandLine(app, argc, argv, "draventa-sim", exitStatus)) return std::nullopt;
     FinishRunOptions(options, profile, script);

@@ -11,6 +11,8 @@ struct SimOptions : RunOptions {
     std::string scene = "Sandbox";
     /// Game seconds to run at least (the script runs to its end in any case).
     float seconds = 5;
+    /// Prints the registered component types with their fields instead of running.
+    bool listComponents = false;
 };
 
 /// Parses the command line; nullopt after printing help (exit 0) or an error (exit 2), with the

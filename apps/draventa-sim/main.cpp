@@ -1,10 +1,14 @@
 // The headless runner: loads a scene, plays an input script at the fixed step with a fixed seed,
-// and prints a JSON summary of the run on standard output.
+// and prints a JSON summary of the run on standard output. Exit status: 0 for a run that played
+// to its end, 2 for bad input, 3 when a script step failed (the summary is printed all the same).
 
+#include "ComponentCatalogue.h"
 #include "SimOptions.h"
 #include "common/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scripting/RunSummary.h"
+#include "game/GameInstall.h"
 
 #include <iostream>
 
@@ -12,6 +16,14 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 constexpr float kMaxRunSeconds = 3600;
+constexpr int kStepFailed = 3;
+
+int ListComponents(const SimOptions& options) {
+    engine::Runtime runtime({options.content, options.seed});
+    game::InstallGame(runtime);
+    PrintComponentTypes(runtime.registry(), std::cout);
+    return 0;
+}
 
 }  // namespace
 
@@ -19,6 +31,7 @@ int main(int argc, char** argv) {
     int exitStatus = 0;
     std::optional<SimOptions> options = ParseSimOptions(argc, argv, exitStatus);
     if (!options) return exitStatus;
+    if (options->listComponents) return ListComponents(*options);
 
     engine::LogCapture log;
     std::string problem;
@@ -28,15 +41,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Runtime& runtime = session->runtime();
+    const engine::InputScript& script = session->script();
     float elapsed = 0;
     while (elapsed < kMaxRunSeconds) {
         bool scriptRunning = session->script().Tick(runtime, kFrame);
+        if (script.failure()) break;
         if (!scriptRunning && elapsed + 1e-4f >= options->seconds) break;
         runtime.Tick(kFrame);
         elapsed += kFrame;
     }
     runtime.Flush();
-    std::cout << runtime.services().GetOrCreate<engine::RunSummary>().Build(runtime, log).dump(2)
-              << "\n";
-    return 0;
+    nlohmann::json summary =
+        runtime.services().GetOrCreate<engine::RunSummary>().Build(runtime, log);
+    if (script.failure()) summary["failedStep"] = *script.failure();
+    std::cout << summary.dump(2) << "\n";
+    if (!script.failure()) return 0;
+    std::cerr << "draventa-sim: " << *script.failure() << "\n";
+    return kStepFailed;
 }

@@ -12,8 +12,11 @@ struct ClientOptions : RunOptions {
     std::string scene;
     /// Where to write a screenshot after the given number of frames, then quit.
     std::optional<std::filesystem::path> screenshot;
-    /// Frames to render before the screenshot.
-    int frames = 3;
+    /// Frames to render before quitting (after the screenshot, when one is asked for); none runs
+    /// until the window closes, or 3 frames for a screenshot.
+    std::optional<int> frames;
+    /// Frames a screenshot waits for when no number is given.
+    static constexpr int kScreenshotFrames = 3;
     /// Steps the game by exactly 1/60 s a frame, for repeatable runs.
     bool fixedStep = false;
     /// Window size.

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     engine::GlRenderer renderer;
     engine::UiPainter painter(*window);
 
+    const int screenshotFrame = options->frames.value_or(ClientOptions::kScreenshotFrames);
     bool showStats = false;
     engine::FrameStats stats;
     FocusPause focusPause;
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         stats.sceneDrawCalls = renderer.Draw(view.items, view.settings, window->DrawableSize());
         stats.uiDrawCalls = painter.Paint(*scene, showStats ? &stats : nullptr);
         stats.frameMilliseconds = stats.frameMilliseconds * 0.9f + real * 100.0f;
-        if (options->screenshot && frame >= options->frames) {
+        if (options->screenshot && frame >= screenshotFrame) {
             glm::ivec2 size = window->DrawableSize();
             engine::PixelImage picture{size.x, size.y, 4, window->ReadPixels()};
             if (!engine::WritePng(picture, *options->screenshot, &problem)) {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
             }
             break;
         }
+        if (options->frames && frame >= *options->frames) break;
         window->Present();
     }
     runtime.Flush();

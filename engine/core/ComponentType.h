@@ -28,6 +28,9 @@ using Operation = std::function<void(Component&, const Variant&)>;
 struct FieldInfo {
     /// The field's name in scene data.
     std::string name;
+    /// The value's type as scene writers see it ("float", "vec3", "object", ...; empty when the
+    /// default shows the shape).
+    std::string type;
     /// Whether scene data must give it (a reference that may not stay unset).
     bool required = false;
     /// Reads the field from its JSON value into a component, reporting problems to the context.

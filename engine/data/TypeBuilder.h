@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/FieldTypeName.h"
 
 #include <concepts>
 #include <type_traits>
@@ -25,6 +26,7 @@ public:
         FieldInfo info;
         info.name = std::string(name);
         info.required = flags == FieldFlags::Required;
+        info.type = FieldTypeName<V>();
         info.read = [member](Component& component, const nlohmann::json& value,
                              ReadContext& context) {
             FieldCodec<V>::Read(value, static_cast<C&>(component).*member, context);

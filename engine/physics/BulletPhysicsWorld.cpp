@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -493,26 +494,31 @@ private:
         if (dirty_.empty()) return;
         std::vector<Handle<GameObject>> dirty = std::move(dirty_);
         dirty_.clear();
+        // The set keeps the rebuild linear in the number of objects touched: a scene that
+        // activates thousands of colliders at once marks each of them dirty.
         std::vector<GameObject*> rebuild;
+        std::unordered_set<const GameObject*> wanted;
+        std::unordered_set<const GameObject*> subtreesWanted;
         auto want = [&](GameObject& object) {
-            if (std::find(rebuild.begin(), rebuild.end(), &object) == rebuild.end())
-                rebuild.push_back(&object);
+            if (wanted.insert(&object).second) rebuild.push_back(&object);
         };
         std::function<void(GameObject&)> wantSubtree = [&](GameObject& object) {
+            if (!subtreesWanted.insert(&object).second) return;
             want(object);
             for (Transform* child : object.transform().children()) wantSubtree(child->gameObject());
         };
         for (const Handle<GameObject>& handle : dirty) {
             GameObject* object = handle.Get();
             if (!object) continue;
-            for (Transform* t = object->transform().parent(); t; t = t->parent())
+            for (Transform* t = object->transform().parent(); t; t = t->parent()) {
+                if (subtreesWanted.contains(&t->gameObject())) break;
                 want(t->gameObject());
+            }
             wantSubtree(*object);
         }
         std::erase_if(records_, [&](const std::unique_ptr<Record>& record) {
             GameObject* owner = record->owner.Get();
-            bool stale = !owner || owner->IsBeingDestroyed() ||
-                         std::find(rebuild.begin(), rebuild.end(), owner) != rebuild.end();
+            bool stale = !owner || owner->IsBeingDestroyed() || wanted.contains(owner);
             for (const Part* part : record->parts())
                 for (const Handle<Collider>& collider : part->shapes->colliders())
                     if (!collider || !collider->isActiveAndEnabled()) stale = true;

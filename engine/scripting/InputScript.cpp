@@ -1,9 +1,11 @@
 #include "engine/scripting/InputScript.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scripting/ScriptFields.h"
+#include "engine/scripting/TapStep.h"
 
 #include <fmt/format.h>
 
@@ -19,17 +21,17 @@ class TimedStep : public ScriptStep {
 public:
     TimedStep(float seconds, std::function<void(Runtime&)> begin, std::function<void(Runtime&)> end)
         : remaining_(seconds), begin_(std::move(begin)), end_(std::move(end)) {}
-    bool Tick(Runtime& runtime, float frameSeconds) override {
+    StepStatus Tick(Runtime& runtime, float frameSeconds) override {
         if (!begun_) {
             begun_ = true;
             if (begin_) begin_(runtime);
         }
         if (remaining_ > 1e-4f) {
             remaining_ -= frameSeconds;
-            return false;
+            return StepStatus::Running;
         }
         if (end_) end_(runtime);
-        return true;
+        return StepStatus::Done;
     }
 
 private:
@@ -43,35 +45,17 @@ private:
 class InstantStep : public ScriptStep {
 public:
     explicit InstantStep(std::function<void(Runtime&)> action) : action_(std::move(action)) {}
-    bool Tick(Runtime& runtime, float) override {
+    StepStatus Tick(Runtime& runtime, float) override {
         action_(runtime);
-        return true;
+        return StepStatus::Done;
     }
 
 private:
     std::function<void(Runtime&)> action_;
 };
 
-std::optional<float> Seconds(const nlohmann::json& value, std::string& problem, const char* what) {
-    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
-        value.get<double>() > 86400) {
-        problem = fmt::format("\"{}\" needs a number of seconds from 0 to 86400", what);
-        return std::nullopt;
-    }
-    return value.get<float>();
-}
-
-std::optional<std::string> Name(const nlohmann::json& value, std::string& problem,
-                                const char* what) {
-    if (!value.is_string() || value.get<std::string>().empty()) {
-        problem = fmt::format("\"{}\" needs a non-empty name", what);
-        return std::nullopt;
-    }
-    return value.get<std::string>();
-}
-
 std::unique_ptr<ScriptStep> MakeWait(const nlohmann::json& line, std::string& problem) {
-    auto seconds = Seconds(line["wait"], problem, "wait");
+    auto seconds = ScriptFields::Seconds(line, "wait", problem);
     if (!seconds) return nullptr;
     return std::make_unique<TimedStep>(*seconds, nullptr, nullptr);
 }
@@ -83,7 +67,7 @@ std::unique_ptr<ScriptStep> MakeJoystick(const nlohmann::json& line, std::string
         problem = "\"joystick\" needs [x, y] with each from -1 to 1";
         return nullptr;
     }
-    auto seconds = Seconds(line.value("seconds", nlohmann::json()), problem, "seconds");
+    auto seconds = ScriptFields::Seconds(line, "seconds", problem);
     if (!seconds) return nullptr;
     glm::vec2 value(axis[0].get<float>(), axis[1].get<float>());
     return std::make_unique<TimedStep>(
@@ -94,36 +78,22 @@ std::unique_ptr<ScriptStep> MakeJoystick(const nlohmann::json& line, std::string
 ScriptStepFactory MakeButton(const char* key, bool down) {
     return [key, down](const nlohmann::json& line,
                        std::string& problem) -> std::unique_ptr<ScriptStep> {
-        auto name = Name(line[key], problem, key);
+        auto name = ScriptFields::Name(line, key, problem);
         if (!name) return nullptr;
         return std::make_unique<InstantStep>(
             [name = *name, down](Runtime& r) { r.input().SetButton(name, down); });
     };
 }
 
-std::unique_ptr<ScriptStep> MakeTap(const nlohmann::json& line, std::string& problem) {
-    auto name = Name(line["tap"], problem, "tap");
-    if (!name) return nullptr;
-    return std::make_unique<InstantStep>([name = *name](Runtime& r) {
-        Scene* scene = r.activeScene();
-        GameObject* target = scene ? scene->Find(name) : nullptr;
-        if (!target) {
-            Log::Errorf("Script: no active object named '{}' to tap", name);
-            return;
-        }
-        target->SendMessage("OnPointerClick");
-    });
-}
-
 std::unique_ptr<ScriptStep> MakeKey(const nlohmann::json& line, std::string& problem) {
-    auto name = Name(line["key"], problem, "key");
+    auto name = ScriptFields::Name(line, "key", problem);
     if (!name) return nullptr;
     std::optional<Key> key = KeyFromName(*name);
     if (!key) {
         problem = fmt::format("unknown key '{}'", *name);
         return nullptr;
     }
-    auto seconds = Seconds(line.value("seconds", nlohmann::json(0.0)), problem, "seconds");
+    auto seconds = ScriptFields::NumberOr(line, "seconds", 0, 86400, problem);
     if (!seconds) return nullptr;
     Key k = *key;
     return std::make_unique<TimedStep>(
@@ -138,7 +108,9 @@ InputScript::InputScript() {
     RegisterStep("joystick", MakeJoystick);
     RegisterStep("press", MakeButton("press", true));
     RegisterStep("release", MakeButton("release", false));
-    RegisterStep("tap", MakeTap);
+    RegisterStep("tap", [](const nlohmann::json& line, std::string& problem) {
+        return TapStep::FromLine(line, problem);
+    });
     RegisterStep("key", MakeKey);
 }
 
@@ -177,15 +149,22 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName,
             problem = where + ": no known step in this line";
             return false;
         }
-        steps_.push_back(std::move(step));
+        lines_.push_back({std::move(step), std::move(where)});
     }
     return true;
 }
 
 bool InputScript::Tick(Runtime& runtime, float frameSeconds) {
     // Finished steps hand over at once, so a press and the wait after it share a frame.
-    while (current_ < steps_.size()) {
-        if (!steps_[current_]->Tick(runtime, frameSeconds)) return true;
+    while (!failure_ && current_ < lines_.size()) {
+        const Line& line = lines_[current_];
+        const StepStatus status = line.step->Tick(runtime, frameSeconds);
+        if (status == StepStatus::Running) return true;
+        if (status == StepStatus::Failed) {
+            failure_ = line.where + ": " + line.step->failure();
+            Log::Errorf("Script step failed at {}", *failure_);
+            return false;
+        }
         ++current_;
     }
     return false;

@@ -6,11 +6,11 @@ class InputScript;
 
 namespace game {
 
-/// Adds the game's script steps: {"interact": "Object"} uses the named object as the action
-/// button would (scores its ItemInteract and starts its first interaction; an object with only
-/// a mission fires it, as its trigger volume would), {"collect": "Object"} has the pet pick
-/// up the named coin or diamond, and {"steer": "Object"} walks the pet there along the
-/// navigation mesh.
+/// Adds the game's script steps, each played through the pet's controls as a player would:
+/// {"steer": "Object"} walks the pet there along the navigation mesh; {"interact": "Object"}
+/// walks it into reach and taps the action button, which must offer that object;
+/// {"collect": "Coin"} walks it into the pick-up's trigger; and {"tap": "ActionButton",
+/// "expect": "Object"} taps the action button only while it offers that object.
 void RegisterGameScriptSteps(engine::InputScript& script);
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #include "game/interactions/SteerScriptStep.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scripting/InputScript.h"
+#include "engine/scripting/ScriptFields.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/ItemCollision.h"
 
@@ -29,41 +30,41 @@ glm::vec2 Flat(glm::vec3 v) {
     return {v.x, v.z};
 }
 
-std::optional<float> NumberOr(const nlohmann::json& line, const char* key, float fallback,
-                              float most, std::string& problem) {
-    if (!line.contains(key)) return fallback;
-    const nlohmann::json& value = line[key];
-    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
-        value.get<double>() > most) {
-        problem = fmt::format("\"{}\" needs a number from 0 to {}", key, most);
-        return std::nullopt;
-    }
-    return value.get<float>();
-}
-
 }  // namespace
 
-bool SteerScriptStep::Tick(engine::Runtime& runtime, float frameSeconds) {
+engine::StepStatus SteerScriptStep::Tick(engine::Runtime& runtime, float frameSeconds) {
     engine::Scene* scene = runtime.activeScene();
     engine::GameObject* pet = scene ? scene->Find(InteractionSteps::kPetRoot) : nullptr;
-    engine::GameObject* target = scene ? scene->Find(target_) : nullptr;
-    if (!pet || !target) {
-        engine::Log::Errorf("Script: cannot steer the pet to '{}': {} is not in the scene", target_,
-                            pet ? "the object" : "the pet");
-        return Finish(runtime);
+    if (!started_) {
+        // The target is chosen once, so that among pick-ups of one name the walk keeps to one.
+        started_ = true;
+        object_ = scene ? scene->Find(target_) : nullptr;
     }
-    if (Arrived(*pet, *target)) return Finish(runtime);
+    engine::GameObject* target = object_.Get();
+    if (!pet || object_.IsUnset()) {
+        ReleaseStick(runtime);
+        return Fail(fmt::format("cannot steer the pet to '{}': {} is not in the scene", target_,
+                                pet ? "the object" : "the pet"));
+    }
+    if (!target || target->IsBeingDestroyed()) {
+        ReleaseStick(runtime);
+        if (goal_ == Goal::PickUp) return engine::StepStatus::Done;
+        return Fail(fmt::format("'{}' was gone before the pet reached it", target_));
+    }
+    if (goal_ == Goal::Reach && Arrived(*pet, *target)) {
+        ReleaseStick(runtime);
+        return engine::StepStatus::Done;
+    }
     if (secondsLeft_ <= 0) {
+        ReleaseStick(runtime);
         const glm::vec3 at = pet->transform().position();
-        engine::Log::Errorf(
-            "Script: the pet did not reach '{}' in time (it stopped at {:.2f}, {:.2f})", target_,
-            at.x, at.z);
-        return Finish(runtime);
+        return Fail(fmt::format("the pet did not {} '{}' in time (it stopped at {:.2f}, {:.2f})",
+                                goal_ == Goal::PickUp ? "pick up" : "reach", target_, at.x, at.z));
     }
     secondsLeft_ -= frameSeconds;
     runtime.input().SetAxis(engine::Input::kJoystickAxis,
                             StickToward(*scene, *pet, target->transform().position()));
-    return false;
+    return engine::StepStatus::Running;
 }
 
 bool SteerScriptStep::Arrived(const engine::GameObject& pet,
@@ -100,26 +101,27 @@ glm::vec2 SteerScriptStep::StickToward(engine::Scene& scene, const engine::GameO
     return {turn, speed};
 }
 
-bool SteerScriptStep::Finish(engine::Runtime& runtime) {
+void SteerScriptStep::ReleaseStick(engine::Runtime& runtime) {
     runtime.input().SetAxis(engine::Input::kJoystickAxis, glm::vec2(0));
-    return true;
+}
+
+std::unique_ptr<SteerScriptStep> SteerScriptStep::FromLine(const nlohmann::json& line,
+                                                           const char* key, Goal goal,
+                                                           std::string& problem) {
+    auto name = engine::ScriptFields::Name(line, key, problem);
+    if (!name) return nullptr;
+    const float reachFallback = goal == Goal::Reach ? kDefaultReach : 0;
+    auto reach = engine::ScriptFields::NumberOr(line, "reach", reachFallback, 100, problem);
+    if (!reach) return nullptr;
+    auto seconds = engine::ScriptFields::NumberOr(line, "seconds", kDefaultSeconds, 3600, problem);
+    if (!seconds) return nullptr;
+    return std::make_unique<SteerScriptStep>(*name, goal, *reach, *seconds);
 }
 
 void SteerScriptStep::Register(engine::InputScript& script) {
-    script.RegisterStep(
-        "steer",
-        [](const nlohmann::json& line,
-           std::string& problem) -> std::unique_ptr<engine::ScriptStep> {
-            const nlohmann::json& name = line["steer"];
-            if (!name.is_string() || name.get<std::string>().empty()) {
-                problem = "\"steer\" needs a non-empty object name";
-                return nullptr;
-            }
-            auto reach = NumberOr(line, "reach", kDefaultReach, 100, problem);
-            auto seconds = NumberOr(line, "seconds", kDefaultSeconds, 3600, problem);
-            if (!reach || !seconds) return nullptr;
-            return std::make_unique<SteerScriptStep>(name.get<std::string>(), *reach, *seconds);
-        });
+    script.RegisterStep("steer", [](const nlohmann::json& line, std::string& problem) {
+        return FromLine(line, "steer", Goal::Reach, problem);
+    });
 }
 
 }  // namespace game

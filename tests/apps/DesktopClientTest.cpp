@@ -361,6 +361,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, HouseLayout,
                                          glm::vec2(960, 540), glm::vec2(2560, 1080),
                                          glm::vec2(2560, 1440)));
 
+
+TEST(DesktopClient, FramesWithoutAScreenshotQuitAfterThem) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    // Without the frame limit the client would run until the time limit kills it.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a " +
+                          std::string(DRAVENTA_BINARY_DIR) +
+                          "/apps/draventa/draventa --content " DRAVENTA_FIXTURES_DIR
+                          "/content --scene ColorTest --frames 5 --profile " +
+                          (dir.Path() / "profile").string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
                           std::string(DRAVENTA_BINARY_DIR) +

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -74,6 +77,47 @@ TEST(SimRunner, PrintsASummaryOfTheRun) {
     EXPECT_EQ(summary["components"]["Rotator"], 2);
     EXPECT_TRUE(summary["errors"].empty());
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "profile" / "settings.db"));
+}
+
+TEST(SimRunner, AStepThatFailsExitsWithStatusThreeAfterTheSummary) {
+    testing_support::TempDir dir;
+    std::string script = WriteFile(dir, "lost.jsonl", "{\"wait\": 0.1}\n{\"steer\": \"Piano\"}\n");
+    RunResult result = RunSim("--scene Game --script " + script, "2>/dev/null");
+    ASSERT_EQ(result.status, 3) << result.output;
+    nlohmann::json summary = nlohmann::json::parse(result.output);
+    EXPECT_EQ(summary["failedStep"],
+              script + ":2: cannot steer the pet to 'Piano': the object is not in the scene");
+    EXPECT_EQ(summary["scene"], "Game");
+}
+
+TEST(SimRunner, TheTourOfTheReadmePlaysToItsEnd) {
+    RunResult result = RunSim(
+        "--scene Game --script " DRAVENTA_CONTENT_DIR "/scripts/house-tour.jsonl", "2>/dev/null");
+    ASSERT_EQ(result.status, 0) << result.output;
+    nlohmann::json summary = nlohmann::json::parse(result.output);
+    EXPECT_GT(summary["coins"].get<int>(), 0);
+    EXPECT_EQ(summary["missions"], nlohmann::json::array({"achievementBreakTheTv"}));
+    EXPECT_TRUE(summary["errors"].empty());
+}
+
+TEST(SimRunner, ListsEveryComponentTypeWithItsFields) {
+    RunResult result = RunSim("--list-components", "2>/dev/null");
+    ASSERT_EQ(result.status, 0);
+    std::istringstream lines(result.output);
+    std::string line;
+    std::map<std::string, nlohmann::json> types;
+    while (std::getline(lines, line)) {
+        nlohmann::json type = nlohmann::json::parse(line);
+        types[type["type"].get<std::string>()] = type;
+    }
+    ASSERT_TRUE(types.contains("RigidbodyFPSController"));
+    const nlohmann::json& fields = types["HandleObjectAction"]["fields"];
+    auto lock = std::find_if(fields.begin(), fields.end(),
+                             [](const nlohmann::json& f) { return f["name"] == "NumSecHit"; });
+    ASSERT_NE(lock, fields.end());
+    EXPECT_EQ((*lock)["type"], "float");
+    EXPECT_EQ((*lock)["default"], 4.0);
+    EXPECT_EQ(types["Game"]["fields"][0]["name"], "MinLevelUnlock");
 }
 
 }  // namespace

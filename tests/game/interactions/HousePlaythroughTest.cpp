@@ -10,11 +10,13 @@
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/ItemUnlocks.h"
+#include "game/interactions/ItemInteract.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Outcome {
     float stored = 0;
     bool progressStored = false;
     bool gardenOwned = false;
+    std::vector<std::string> unscored;
     int warnings = 0;
     int errors = 0;
 };
@@ -64,6 +67,9 @@ Outcome PlayTheHouse() {
             ++outcome.frames;
         }
         runtime.Flush();
+        for (const game::ItemInteract* item :
+             runtime.activeScene()->FindObjectsOfType<game::ItemInteract>(true))
+            if (!item->Interacted()) outcome.unscored.push_back(item->gameObject().name);
         const game::Game* game = game::Game::Instance();
         outcome.score = game::Game::TotalScore;
         outcome.share = game ? game->points().Share() : 0;
@@ -80,9 +86,10 @@ Outcome PlayTheHouse() {
     return outcome;
 }
 
-TEST(HousePlaythroughTest, ThePlaythroughUnlocksTheGardenTheSameWayEveryTime) {
+TEST(HousePlaythroughTest, ThePlaythroughScoresEveryObjectTheSameWayEveryTime) {
     const Outcome first = PlayTheHouse();
-    EXPECT_GT(first.share, 0.5f);
+    EXPECT_FLOAT_EQ(first.share, 1.0f);
+    EXPECT_EQ(first.unscored, std::vector<std::string>());
     EXPECT_TRUE(first.gardenOwned);
     EXPECT_TRUE(first.progressStored);
     EXPECT_FLOAT_EQ(first.stored, first.share);
