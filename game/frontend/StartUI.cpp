@@ -199,6 +199,8 @@ void StartUI::Describe(engine::TypeBuilder& b) {
         .Operation("TakePhoto", &StartUI::TakePhoto)
         .Operation("ClosePhoto", &StartUI::ClosePhoto)
         .Operation("ShowAchievements", &StartUI::ShowAchievements)
+        .Operation("CloseAchievements", &StartUI::CloseAchievements)
+        .Operation("CloseBuyPanel", &StartUI::CloseBuyPanel)
         .Operation("SetHDQuality", &StartUI::SetHDQuality)
         .Operation("SetSDQuality", &StartUI::SetSDQuality)
         .Operation("ShowPopupMessage", &StartUI::ShowPopupMessage)
@@ -364,6 +366,9 @@ void StartUI::ShowPetPanel() {
         SetText(PetNameText, pet->name);
         ShowItem(std::string(ItemUnlocks::PetPrefix), *pet);
     }
+    // The pet wears the chosen accessory on the pet panel too.
+    SetWearItems();
+    ShowAccessory();
     SetActive(PetChoosePanel, true);
     SetActive(AccChoosePanel, false);
     SetActive(PlaceChoosePanel, false);
@@ -553,6 +558,7 @@ bool StartUI::Pay(Price price) {
         return false;
     }
     if (result == PurchaseResult::Bought) UpdateCoinsUI();
+    SetActive(BuyPanel, false);
     return true;
 }
 
@@ -630,8 +636,12 @@ void StartUI::SwitchToPlacesPanel() {
 
 void StartUI::ShowSingleMultiPanel() {
     ShowHideGameItems(false);
-    SetActive(BuyPanel, false);
     SetActive(SingleMultiPanel, true);
+}
+
+void StartUI::CloseBuyPanel() {
+    SetActive(BuyPanel, false);
+    ShowHideGameItems(true);
 }
 
 void StartUI::ShowPlacePanel(bool singlePlayer) {
@@ -918,6 +928,10 @@ void StartUI::ShowAchievements() {
             if (auto* image = tick->gameObject().GetComponent<engine::Image>())
                 image->SetEnabled(SettingsStore::GetBool(id));
     }
+}
+
+void StartUI::CloseAchievements() {
+    SetActive(AchievementsPanel, false);
 }
 
 void StartUI::SetHDQuality() {

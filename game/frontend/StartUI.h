@@ -224,6 +224,8 @@ public:
     void SwitchToPlacesPanel();
     /// Shows the mode choice.
     void ShowSingleMultiPanel();
+    /// Closes the buy panel and shows the pet again.
+    void CloseBuyPanel();
     /// Shows the map for single player (true) or multiplayer.
     void ShowPlacePanel(bool singlePlayer);
     /// Starts a survival round in the house.
@@ -281,6 +283,8 @@ public:
     void ClosePhoto();
     /// Opens the achievements panel with every mission and its completion.
     void ShowAchievements();
+    /// Closes the achievements panel.
+    void CloseAchievements();
     /// Chooses high quality.
     void SetHDQuality();
     /// Chooses standard quality.
