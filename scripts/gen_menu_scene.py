@@ -112,7 +112,7 @@ def pet_stage():
     for name, cat, *_ in PETS:
         pets_by_parent["Cats" if cat else "Pets"].append(
             {"name": name, "prefab": "prefabs/pets/" + name, "active": False,
-             "position": [10, 0.7, -8.806]})
+             "position": [10, 0.7, -8.806], "rotation": [0, 35, 0]})
     accessories = [{"name": name, "tag": tag, "active": False, "position": [-1000, 0, 0]}
                    if name == "none" else
                    {"name": name, "prefab": "Accessories/" + name, "active": False,
@@ -120,11 +120,11 @@ def pet_stage():
                    for name, tag, *_ in ACCESSORIES]
     return [
         {"name": "Sun", "rotation": [50, -150, 0], "components": [{"type": "Light"}]},
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.35, -6.4],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.85, -5.4],
          "rotation": [12, 180, 0],
-         "components": [{"type": "Camera", "fieldOfView": 45,
+         "components": [{"type": "Camera", "fieldOfView": 40,
                          "backgroundColor": [0.55, 0.78, 0.95, 1]}]},
-        {"name": "Pedestal", "position": [0, 0.3, -8.806], "scale": [1.6, 0.6, 1.6],
+        {"name": "Pedestal", "position": [0, 0.35, -8.806], "scale": [1.1, 0.35, 1.1],
          "components": [{"type": "MeshRenderer", "mesh": "primitive:cylinder",
                          "materials": [{"color": "#F2E2C4"}]}]},
         {"name": "Lawn", "position": [0, -0.05, -10], "scale": [30, 0.1, 20],
@@ -209,7 +209,8 @@ def canvas():
         button("ChooseAccsButton", "Accessories", (260, -40), (170, 50),
                menu("SwitchToAccessoryPanel"), top_left,
                children=[widget("Outline", (0, 0), (180, 60),
-                                [{"type": "Image", "color": [0, 0.65, 0.03, 0.35]}])]),
+                                [{"type": "Image", "color": [0, 0.65, 0.03, 0.35],
+                                  "enabled": False}])]),
         panel("CoinsCanvas", (-170, -45), (320, 60), [1, 1, 1, 0.8], [
             label("CoinsLabel", "Coins", (-110, 0), (80, 40), 18),
             label("CoinsText", "0", (-40, 0), (80, 40), 24),
@@ -250,8 +251,10 @@ def canvas():
             button("RateButton", "Rate", (300, 0), (90, 50),
                    [call("Canvas/BottomBar/RateButton", "OnClick")],
                    extra=[{"type": "RateButton"}]),
-            button("HDButton", "HD", (390, 0), (60, 40), menu("SetHDQuality")),
-            button("SDButton", "SD", (460, 0), (60, 40), menu("SetSDQuality")),
+            button("HDButton", "HD", (390, 0), (60, 40), menu("SetHDQuality"),
+                   extra=[{"type": "Image", "color": [0.25, 0.3, 0.4, 1]}]),
+            button("SDButton", "SD", (460, 0), (60, 40), menu("SetSDQuality"),
+                   extra=[{"type": "Image", "color": [0.25, 0.3, 0.4, 1]}]),
             button("ChatButton", "Chat", (560, 20), (90, 36), menu("LoadChatScene")),
             button("HalloweenButton", "Halloween", (560, -22), (110, 36),
                    menu("StartHalloweenLevel")),

@@ -18,7 +18,8 @@ struct MenuHandover {
     static inline std::string MultiplayerName;
     /// Whether the multiplayer round shows its running score table.
     static inline bool MultiplayerScoreboard = false;
-    /// Set by every menu scene load to whether a place (not a mini-game) was started.
+    /// Set by every loading-label load of the menu to the negation of its mini-game flag (true
+    /// after the tutorial and the loading scene, false after places and mini-games).
     static inline bool GameStarted = false;
     /// Set by the tutorial's skip button: the menu shows the pet panel once more at start.
     static inline bool SkipStartPanel = false;

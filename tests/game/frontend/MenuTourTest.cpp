@@ -1,0 +1,93 @@
+#include "engine/data/Resources.h"
+#include "engine/scripting/InputScript.h"
+#include "game/core/Game.h"
+#include "game/core/GameScriptSteps.h"
+#include "game/core/SettingsKeys.h"
+#include "game/core/SettingsStore.h"
+#include "game/frontend/ItemUnlocks.h"
+#include "game/frontend/WearItems.h"
+#include "tests/game/frontend/MenuFixture.h"
+
+namespace {
+
+using game::ItemUnlocks;
+
+class MenuTourTest : public menu_testing::FreshMenuProcess {
+protected:
+    // A runtime on the game's content, with the scenes it showed recorded.
+    MenuTourTest() { game::InstallGame(runtime_); }
+    void Open(const std::string& scene) {
+        runtime_.scenes().AddLoadedListener(
+            [this](engine::Scene& loaded) { scenes_.push_back(loaded.name()); });
+        std::vector<std::string> problems;
+        ASSERT_TRUE(runtime_.scenes().LoadNow(scene, &problems)) << testing::PrintToString(problems);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) runtime_.Tick(menu_testing::Menu::kFrame);
+    }
+    bool RunUntil(const std::string& scene) {
+        for (int i = 0; i < 200 && runtime_.scenes().activeSceneName() != scene; ++i) Step();
+        return runtime_.scenes().activeSceneName() == scene;
+    }
+
+    engine::Runtime runtime_{engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}};
+    std::vector<std::string> scenes_;
+};
+
+TEST_F(MenuTourTest, ThePlaceWearsThePetAndAccessoryBoughtInTheMenu) {
+    game::SettingsStore::Set(game::SettingsKeys::CoinsPrefsKey, 600);
+    Open("DavIruStart");
+    Step();
+    game::StartUI& menu = *game::StartUI::Instance();
+    menu.PetSelectNext();
+    ASSERT_EQ(menu.currentItemId, "pet_panda");
+    menu.TryToBuy(true);
+    ASSERT_EQ(menu.currentItemId, "accs_none") << "the accessory selector follows the purchase";
+    menu.AccSelectNext();
+    ASSERT_EQ(menu.currentItemId, "accs_tophat");
+    menu.TryToBuy(false);
+    menu.ShowPlacePanel(true);
+    runtime_.activeScene()->Find("HouseSign")->SendMessage("OnPointerClick");
+    ASSERT_TRUE(RunUntil("Game"));
+    Step();
+
+    EXPECT_EQ(ItemUnlocks::GetNumCoins(), 100);
+    EXPECT_TRUE(ItemUnlocks::CheckUnlocked("pet_panda"));
+    EXPECT_TRUE(ItemUnlocks::CheckUnlocked("accs_tophat"));
+    const game::Game* place = game::Game::Instance();
+    ASSERT_NE(place, nullptr);
+    ASSERT_NE(place->PetPlayer.Get(), nullptr);
+    EXPECT_EQ(place->PetPlayer.Get()->name, "Panda");
+    EXPECT_TRUE(place->PetPlayer.Get()->activeInHierarchy());
+    EXPECT_EQ(game::Game::CurrentPetType, game::Game::PetType::Cat);
+    const engine::GameObject* hat = game::WearItems::CurrentHat.Get();
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(hat->name, "TopHat");
+    EXPECT_EQ(hat->transform().parent()->gameObject().name, "HatPoint");
+    EXPECT_EQ(hat->transform().parent()->parent()->gameObject().name, "Panda");
+}
+
+TEST_F(MenuTourTest, TheScriptedTourBuysAPetPlaysTheHouseAndGoesHome) {
+    engine::InputScript script;
+    game::RegisterGameScriptSteps(script);
+    const std::string path = std::string(DRAVENTA_CONTENT_DIR) + "/scripts/menu-tour.jsonl";
+    auto text = engine::Resources::ReadFile(path);
+    std::string problem;
+    ASSERT_TRUE(text && script.Parse(*text, path, problem)) << problem;
+    // The game opens on the loading scene, which leads to the menu.
+    const bool loadingShipped = runtime_.resources().Exists("scenes/Loading.json");
+    Open(loadingShipped ? "Loading" : "DavIruStart");
+    int frames = 0;
+    while (script.Tick(runtime_, menu_testing::Menu::kFrame) && frames++ < 60 * 50) Step();
+
+    EXPECT_NE(std::find(scenes_.begin(), scenes_.end(), "Game"), scenes_.end());
+    EXPECT_TRUE(ItemUnlocks::CheckUnlocked("pet_panda"));
+    EXPECT_EQ(ItemUnlocks::GetNumCoins(), 100) << "the gift of 400 less the pet's 300";
+    EXPECT_EQ(ItemUnlocks::GetNumDiamonds(), 5);
+    EXPECT_EQ(game::Game::PetName, "Panda");
+    if (loadingShipped) {
+        EXPECT_EQ(runtime_.scenes().activeSceneName(), "DavIruStart");
+    }
+}
+
+}  // namespace
