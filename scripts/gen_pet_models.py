@@ -72,12 +72,7 @@ class Part:
     def cone(self, base, tip, radius, segments=12):
         """A cone from a base circle (in the plane across base->tip) to a tip point."""
         bx, by, bz = base
-        axis = [t - b for t, b in zip(tip, base)]
-        length = math.sqrt(sum(a * a for a in axis)) or 1
-        axis = [a / length for a in axis]
-        helper = (1, 0, 0) if abs(axis[0]) < 0.9 else (0, 1, 0)
-        u = _normalise(_cross(axis, helper))
-        v = _cross(axis, u)
+        axis, u, v = _frame(base, tip)
         positions, normals, indices = [], [], []
         for s in range(segments):
             a0 = 2 * math.pi * s / segments
@@ -97,12 +92,7 @@ class Part:
         self.add(positions, normals, indices)
 
     def cylinder(self, bottom, top, radius, segments=12):
-        axis = [t - b for t, b in zip(top, bottom)]
-        length = math.sqrt(sum(a * a for a in axis)) or 1
-        axis = [a / length for a in axis]
-        helper = (1, 0, 0) if abs(axis[0]) < 0.9 else (0, 1, 0)
-        u = _normalise(_cross(axis, helper))
-        v = _cross(axis, u)
+        axis, u, v = _frame(bottom, top)
         positions, normals, indices = [], [], []
         for s in range(segments + 1):
             a = 2 * math.pi * s / segments
@@ -149,6 +139,14 @@ class Part:
 
 def _cross(a, b):
     return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def _frame(start, end):
+    """The unit axis from start to end and two unit vectors across it."""
+    axis = _normalise([e - s for e, s in zip(end, start)])
+    helper = (1, 0, 0) if abs(axis[0]) < 0.9 else (0, 1, 0)
+    u = _normalise(_cross(axis, helper))
+    return axis, u, _cross(axis, u)
 
 
 def _normalise(v):

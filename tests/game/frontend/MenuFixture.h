@@ -113,54 +113,29 @@ inline nlohmann::json MenuDocument() {
 
 /// A menu scene running on the menu test content, with recording services installed before
 /// it starts.
-class Menu {
+class Menu : public place_testing::Place {
 public:
     /// Builds and starts a menu document (its first frame runs the starts).
     explicit Menu(const nlohmann::json& document = MenuDocument(),
                   const std::string& contentRoot = kMenuContent)
-        : runtime_(engine::RuntimeOptions{contentRoot, 1}) {
-        game::InstallGame(runtime_);
-        auto& services = runtime_.services();
+        : Place(contentRoot) {
+        auto& services = runtime().services();
         services.Set<game::Adverts>(adverts);
         services.Set<game::Analytics>(analytics);
         services.Set<game::RewardedAdverts>(rewarded);
         services.Set<game::ShareSheet>(share);
         services.Set<game::RemoteFlags>(flags);
-        std::vector<std::string> problems;
-        auto built = runtime_.BuildScene("DavIruStart", document, "inline menu", problems);
-        for (const auto& problem : problems) ADD_FAILURE() << problem;
-        if (!built) throw std::runtime_error("menu does not build");
-        runtime_.scenes().Activate(std::move(built));
-        Step();
-    }
-    /// Runs frames.
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime_.Tick(kFrame);
+        Load("DavIruStart", document);
     }
     /// Runs frames until the running scene is another one (at most a second).
     std::string SceneAfterLoading() {
-        for (int i = 0; i < 50 && runtime_.scenes().activeSceneName() == "DavIruStart"; ++i) Step();
-        return runtime_.scenes().activeSceneName();
+        for (int i = 0; i < 50 && scene().name() == "DavIruStart"; ++i) Step();
+        return scene().name();
     }
     /// The menu controller.
     game::StartUI& ui() { return *game::StartUI::Instance(); }
-    /// The object at a path.
-    engine::GameObject& Object(const std::string& path) {
-        engine::GameObject* object = runtime_.activeScene()->FindByPath(path);
-        if (!object) throw std::runtime_error("no object " + path);
-        return *object;
-    }
-    /// A component of the object at a path.
-    template <class T>
-    T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::runtime_error("no component on " + path);
-        return *component;
-    }
     /// Whether the object at a path is switched on.
     bool Shown(const std::string& path) { return Object(path).activeSelf(); }
-    /// The engine.
-    engine::Runtime& runtime() { return runtime_; }
 
     std::shared_ptr<game::RecordingAdverts> adverts = std::make_shared<game::RecordingAdverts>();
     std::shared_ptr<game::RecordingAnalytics> analytics =
@@ -170,10 +145,6 @@ public:
     std::shared_ptr<game::RecordingShareSheet> share =
         std::make_shared<game::RecordingShareSheet>();
     std::shared_ptr<game::FixedRemoteFlags> flags = std::make_shared<game::FixedRemoteFlags>();
-    static constexpr float kFrame = 0.02f;
-
-private:
-    engine::Runtime runtime_;
 };
 
 }  // namespace menu_testing

@@ -14,30 +14,33 @@ using game::ItemUnlocks;
 
 class MenuTourTest : public menu_testing::FreshMenuProcess {
 protected:
-    // A runtime on the game's content, with the scenes it showed recorded.
-    MenuTourTest() { game::InstallGame(runtime_); }
+    // Opens a scene of the game's content, recording every scene shown from then on.
     void Open(const std::string& scene) {
-        runtime_.scenes().AddLoadedListener(
+        game_ = std::make_unique<place_testing::Place>(DRAVENTA_CONTENT_DIR);
+        runtime().scenes().AddLoadedListener(
             [this](engine::Scene& loaded) { scenes_.push_back(loaded.name()); });
         std::vector<std::string> problems;
-        ASSERT_TRUE(runtime_.scenes().LoadNow(scene, &problems)) << testing::PrintToString(problems);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runtime_.Tick(menu_testing::Menu::kFrame);
+        ASSERT_TRUE(runtime().scenes().LoadNow(scene, &problems))
+            << testing::PrintToString(problems);
     }
     bool RunUntil(const std::string& scene) {
-        for (int i = 0; i < 200 && runtime_.scenes().activeSceneName() != scene; ++i) Step();
-        return runtime_.scenes().activeSceneName() == scene;
+        for (int i = 0; i < 200 && game_->scene().name() != scene; ++i) game_->Step();
+        return game_->scene().name() == scene;
+    }
+    engine::Runtime& runtime() { return game_->runtime(); }
+    void TearDown() override {
+        game_.reset();
+        menu_testing::FreshMenuProcess::TearDown();
     }
 
-    engine::Runtime runtime_{engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}};
+    std::unique_ptr<place_testing::Place> game_;
     std::vector<std::string> scenes_;
 };
 
 TEST_F(MenuTourTest, ThePlaceWearsThePetAndAccessoryBoughtInTheMenu) {
     game::SettingsStore::Set(game::SettingsKeys::CoinsPrefsKey, 600);
     Open("DavIruStart");
-    Step();
+    game_->Step();
     game::StartUI& menu = *game::StartUI::Instance();
     menu.PetSelectNext();
     ASSERT_EQ(menu.currentItemId, "pet_panda");
@@ -47,9 +50,9 @@ TEST_F(MenuTourTest, ThePlaceWearsThePetAndAccessoryBoughtInTheMenu) {
     ASSERT_EQ(menu.currentItemId, "accs_tophat");
     menu.TryToBuy(false);
     menu.ShowPlacePanel(true);
-    runtime_.activeScene()->Find("HouseSign")->SendMessage("OnPointerClick");
+    game_->scene().Find("HouseSign")->SendMessage("OnPointerClick");
     ASSERT_TRUE(RunUntil("Game"));
-    Step();
+    game_->Step();
 
     EXPECT_EQ(ItemUnlocks::GetNumCoins(), 100);
     EXPECT_TRUE(ItemUnlocks::CheckUnlocked("pet_panda"));
@@ -75,10 +78,12 @@ TEST_F(MenuTourTest, TheScriptedTourBuysAPetPlaysTheHouseAndGoesHome) {
     std::string problem;
     ASSERT_TRUE(text && script.Parse(*text, path, problem)) << problem;
     // The game opens on the loading scene, which leads to the menu.
-    const bool loadingShipped = runtime_.resources().Exists("scenes/Loading.json");
+    const bool loadingShipped =
+        std::filesystem::exists(std::string(DRAVENTA_CONTENT_DIR) + "/scenes/Loading.json");
     Open(loadingShipped ? "Loading" : "DavIruStart");
     int frames = 0;
-    while (script.Tick(runtime_, menu_testing::Menu::kFrame) && frames++ < 60 * 50) Step();
+    while (script.Tick(runtime(), place_testing::Place::kFrame) && frames++ < 60 * 50)
+        game_->Step();
 
     EXPECT_NE(std::find(scenes_.begin(), scenes_.end(), "Game"), scenes_.end());
     EXPECT_TRUE(ItemUnlocks::CheckUnlocked("pet_panda"));
@@ -86,7 +91,7 @@ TEST_F(MenuTourTest, TheScriptedTourBuysAPetPlaysTheHouseAndGoesHome) {
     EXPECT_EQ(ItemUnlocks::GetNumDiamonds(), 5);
     EXPECT_EQ(game::Game::PetName, "Panda");
     if (loadingShipped) {
-        EXPECT_EQ(runtime_.scenes().activeSceneName(), "DavIruStart");
+        EXPECT_EQ(game_->scene().name(), "DavIruStart");
     }
 }
 

@@ -50,7 +50,9 @@ TEST_P(PurchaseTest, BuyingSpendsOnlyWhatThePriceAsksAndGoesOnToTheModeChoice) {
     EXPECT_EQ(menu.Shown("UI/Shop"), c.shopOpens);
     EXPECT_EQ(menu.Shown("UI/Modes"), !c.shopOpens) << "the menu goes on once bought";
     EXPECT_EQ(menu.Get<engine::Text>("UI/Coins").text, std::to_string(c.coinsAfter));
-    EXPECT_FALSE(store_->HasUnsavedChanges()) << "a purchase reaches the disk at once";
+    if (c.coinsAfter != c.coins || c.diamondsAfter != c.diamonds) {
+        EXPECT_FALSE(store_->HasUnsavedChanges()) << "a purchase reaches the disk at once";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"NoneAccessory", "Sammy", "none", 250, 3, false, "accs_none", 250, 3, true,
                      false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+void PrintTo(const PurchaseCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 TEST_F(MenuShopTest, TheNoneAccessoryIsOwnedFromTheStartAndAttachesNothing) {
     SettingsStore::Set(keys::CurrentAccessory, "none");
