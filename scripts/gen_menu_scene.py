@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the start menu scene (content/scenes/DavIruStart.json), its achievement row prefab
-(content/prefabs/menu/AchievementItem.json) and the small side scenes the menu opens by name
-("Chat", "Menu", "mainGame", "Quorin"), each with a way back. Python standard library only;
+(content/prefabs/menu/AchievementItem.json), the small side scenes the menu opens by name
+("Chat", "Menu", "mainGame", "Quorin"), each with a way back, and the icon tool's scene
+"PetIcons". Python standard library only;
 the pets and accessories come from gen_pet_models.py.
 
 Run from the repository root:  python3 scripts/gen_menu_scene.py
@@ -416,6 +417,33 @@ def write_side_scenes():
             ]})
 
 
+def write_icon_tool():
+    """The authoring scene of the icon tool: run it in the desktop client to write every pet's
+    icons (one per accessory) under OfflineAssets/chat_icons."""
+    pets = [{"name": name, "prefab": "prefabs/pets/" + name, "position": [100, 100, 100]}
+            for name, *_ in PETS]
+    accessories = [{"name": name, "tag": tag, "position": [100, 100, 100]} if name == "none" else
+                   {"name": name, "prefab": "Accessories/" + name, "position": [100, 100, 100]}
+                   for name, tag, *_ in ACCESSORIES]
+    write_json(os.path.join(ROOT, "scenes", "PetIcons.json"), {
+        "settings": {"description": "Authoring: writes each pet's icons with every accessory."},
+        "objects": [
+            {"name": "Sun", "rotation": [50, -150, 0], "components": [{"type": "Light"}]},
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0.75, 1.6],
+             "rotation": [8, 180, 0],
+             "components": [{"type": "Camera", "fieldOfView": 30,
+                             "backgroundColor": [0.55, 0.78, 0.95, 1]}]},
+            {"name": "PetSitPoint", "rotation": [0, 30, 0]},
+            {"name": "Pets", "children": pets},
+            {"name": "Accessories", "children": accessories},
+            {"name": "IconTool", "components": [{
+                "type": "PetScreenshotCreator",
+                "Pets": ["Pets/" + name for name, *_ in PETS],
+                "Accessories": ["Accessories/" + name for name, *_ in ACCESSORIES],
+                "PetSitPoint": "PetSitPoint"}]},
+        ]})
+
+
 def _rgba(colour):
     return [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)] + [1]
 
@@ -423,3 +451,4 @@ def _rgba(colour):
 if __name__ == "__main__":
     write_menu()
     write_side_scenes()
+    write_icon_tool()

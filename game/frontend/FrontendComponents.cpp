@@ -16,6 +16,7 @@
 #include "game/frontend/ShareButton.h"
 #include "game/frontend/Shop.h"
 #include "game/frontend/StartUI.h"
+#include "game/frontend/WatchLastRecordedVideo.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<AnimalHeadSprite>();
     registry.Register<EnableProps>();
     registry.Register<PetScreenshotCreator>();
+    registry.Register<WatchLastRecordedVideo>();
 }
 
 }  // namespace game

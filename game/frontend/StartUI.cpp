@@ -708,8 +708,8 @@ void StartUI::LoadLevelClearUI(std::string levelLoadName) {
 // ---- Entry points ---------------------------------------------------------------------------
 
 void StartUI::SetupPet(bool recordAccessory, bool recordPetType) {
-    if (engine::GameObject* accessory = ShownAccessory();
-        recordAccessory && accessory && !WearItems::IsNoAccessory(accessory->name)) {
+    // Choosing "none" is recorded too, so the place does not dress the pet in the last one.
+    if (engine::GameObject* accessory = ShownAccessory(); recordAccessory && accessory) {
         MenuHandover::RecordAccessory(accessory->name);
         RecordEvent("CurrentAccessory", accessory->name);
     }

@@ -81,6 +81,18 @@ TEST_F(MenuHelpersTest, PropsAppearOnceOneAfterAnotherFallAndGoAgain) {
     EXPECT_EQ(log_.CountContaining("Props ActivateProps"), 2);
 }
 
+TEST_F(MenuHelpersTest, TheRecordingButtonIsOfferedOnlyAfterAStartedGame) {
+    const nlohmann::json scene = Scene({{{"name", "Watch"},
+                                         {"components", {{{"type", "WatchLastRecordedVideo"}}}}}});
+    {
+        Menu menu(scene);
+        EXPECT_EQ(menu.scene().Find("Watch"), nullptr);
+    }
+    game::MenuHandover::GameStarted = true;
+    Menu menu(scene);
+    EXPECT_NE(menu.scene().Find("Watch"), nullptr);
+}
+
 TEST_F(MenuHelpersTest, TheShopFillsItsOfferLabels) {
     Menu menu(Scene({
         {{"name", "Shop"},

@@ -1,6 +1,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
+#include "game/frontend/ItemUnlocks.h"
 #include "game/frontend/MapItemClick.h"
 #include "game/frontend/PlaceSigns.h"
 #include "tests/game/frontend/MenuFixture.h"
@@ -65,6 +66,19 @@ TEST_F(MenuModesTest, ASinglePlayerSignLoadsThePlaceAtOnceWithTheChoiceHandedOve
     EXPECT_FALSE(store_->HasUnsavedChanges());
     EXPECT_EQ(menu.SceneAfterLoading(), "Game");
     EXPECT_FALSE(MenuHandover::GameStarted) << "places load with the mini-game flag";
+}
+
+TEST_F(MenuModesTest, ChoosingNoAccessoryTakesTheLastOneOff) {
+    game::SettingsStore::Set(game::SettingsKeys::CurrentAccessory, "TopHat");
+    game::ItemUnlocks::SaveUnlocked("accs_tophat", true);
+    menu_testing::Menu menu;
+    menu.ui().SwitchToAccessoryPanel();
+    ASSERT_EQ(menu.ui().currentItemId, "accs_tophat");
+    menu.ui().AccSelectPrev();
+    ASSERT_EQ(menu.ui().currentItemId, "accs_none");
+    ClickSign(menu, "HouseSign", true);
+    EXPECT_EQ(game::Game::CurrentAccessory, "none");
+    EXPECT_EQ(game::SettingsStore::Get(game::SettingsKeys::CurrentAccessory), "none");
 }
 
 TEST_F(MenuModesTest, AMultiplayerSignOpensTheStartPanelAndTheRoomIsHandedOver) {
