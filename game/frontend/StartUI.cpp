@@ -914,7 +914,9 @@ void StartUI::ShowAchievements() {
     SetActive(AchievementsPanel, true);
     engine::Transform* content = AchievementsScrollContent.Get();
     if (!content || AchievementItemPrefab.empty()) return;
-    for (engine::Transform* child : content->children()) scene().Destroy(child->gameObject());
+    // Outside a frame a destroy takes effect at once, so walk a copy of the rows.
+    const std::vector<engine::Transform*> oldRows = content->children();
+    for (engine::Transform* row : oldRows) scene().Destroy(row->gameObject());
     for (const auto& [id, title] : AchievementTable::Entries()) {
         engine::GameObject* row = scene().Instantiate(AchievementItemPrefab, content);
         if (!row) return;

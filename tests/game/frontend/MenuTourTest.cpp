@@ -1,6 +1,10 @@
+#include "engine/core/GameExtensions.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/scripting/InputScript.h"
+#include "game/core/AchievementTable.h"
 #include "game/core/Game.h"
+#include "game/core/HomeButton.h"
 #include "game/core/GameScriptSteps.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
@@ -68,6 +72,38 @@ TEST_F(MenuTourTest, ThePlaceWearsThePetAndAccessoryBoughtInTheMenu) {
     EXPECT_EQ(hat->name, "TopHat");
     EXPECT_EQ(hat->transform().parent()->gameObject().name, "HatPoint");
     EXPECT_EQ(hat->transform().parent()->parent()->gameObject().name, "Panda");
+}
+
+TEST_F(MenuTourTest, TheAchievementsPanelListsEveryMissionWithItsCompletion) {
+    const auto& [doneId, doneTitle] = game::AchievementTable::Entries()[3];
+    game::SettingsStore::SetBool(doneId, true);
+    Open("DavIruStart");
+    game_->Step();
+    for (int opening = 0; opening < 2; ++opening) {
+        game::StartUI::Instance()->ShowAchievements();
+        game_->Step();
+        const auto& rows = game_->Object("Canvas/AchievementsPanel/List/Content").transform().children();
+        ASSERT_EQ(rows.size(), game::AchievementTable::Entries().size()) << "opening " << opening;
+        for (size_t i : {size_t{0}, size_t{3}}) {
+            engine::GameObject& row = rows[i]->gameObject();
+            EXPECT_EQ(engine::GameExtensions::FindChildByName(row.transform(), "Title")
+                          ->gameObject().GetComponent<engine::Text>()->text,
+                      game::AchievementTable::Entries()[i].second);
+            EXPECT_EQ(engine::GameExtensions::FindChildByName(row.transform(), "TickImage")
+                          ->gameObject().GetComponent<engine::Image>()->enabled(),
+                      i == 3);
+        }
+    }
+    EXPECT_EQ(doneTitle, game::AchievementTable::Entries()[3].second);
+}
+
+TEST_F(MenuTourTest, EverySideSceneOfTheMenuHasAWayBack) {
+    for (const char* scene : {"Chat", "Menu", "mainGame", "Quorin"}) {
+        Open(scene);
+        game_->Step();
+        EXPECT_NE(game_->scene().Find("HomeButton")->GetComponent<game::HomeButton>(), nullptr)
+            << scene;
+    }
 }
 
 TEST_F(MenuTourTest, TheScriptedTourBuysAPetPlaysTheHouseAndGoesHome) {
