@@ -1,10 +1,9 @@
 #include "game/frontend/DirectSceneButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneContext.h"
-#include "engine/data/Resources.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/runtime/SceneManager.h"
+#include "game/frontend/ShippedScenes.h"
 
 namespace game {
 
@@ -13,12 +12,7 @@ void DirectSceneButton::Describe(engine::TypeBuilder& b) {
 }
 
 void DirectSceneButton::OnClick() {
-    const std::string scene(SceneName());
-    if (!context().resources.Exists("scenes/" + scene + ".json")) {
-        engine::Log::Warningf("Scene {} is not shipped yet", scene);
-        return;
-    }
-    context().scenes.LoadScene(scene);
+    if (ShippedScenes::Has(context(), SceneName())) context().scenes.LoadScene(SceneName());
 }
 
 }  // namespace game

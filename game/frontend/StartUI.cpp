@@ -7,7 +7,6 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/data/Resources.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/SceneManager.h"
@@ -30,6 +29,7 @@
 #include "game/frontend/PanelPhoto.h"
 #include "game/frontend/PlaceSigns.h"
 #include "game/frontend/ShareUtil.h"
+#include "game/frontend/ShippedScenes.h"
 #include "game/frontend/Shop.h"
 #include "game/frontend/WearItems.h"
 #include "game/services/Adverts.h"
@@ -808,11 +808,8 @@ void StartUI::DirectLoad(const std::string& sceneName) {
 
 bool StartUI::Shipped(const std::string& sceneName) {
     if (sceneName.empty()) return false;
-    if (engine::SceneManager::IsValidSceneName(sceneName) &&
-        context().resources.Exists("scenes/" + sceneName + ".json"))
-        return true;
+    if (ShippedScenes::Has(context(), sceneName)) return true;
     // A place that is not in the game yet says so instead of leaving a frozen loading label.
-    engine::Log::Warningf("Scene {} is not shipped yet", sceneName);
     SetActive(LoadLevelText, false);
     if (engine::Text* label = ComingSoonLabel.Get()) {
         label->SetText(fmt::format("{} is coming soon!",

@@ -8,6 +8,7 @@
 #include "game/frontend/PetScreenshotCreator.h"
 #include "game/frontend/RateButton.h"
 #include "game/frontend/ShareButton.h"
+#include "game/frontend/ShareUtil.h"
 #include "game/frontend/Shop.h"
 #include "tests/game/frontend/MenuFixture.h"
 #include "tests/support/TempDir.h"
@@ -112,7 +113,9 @@ TEST_F(MenuHelpersTest, SharingAndStoreButtonsGoThroughTheLinkService) {
         {{"name", "Share"}, {"components", {{{"type", "ShareButton"}}}}},
         {{"name", "Rate"}, {"components", {{{"type", "RateButton"}, {"PackageName", "com.example.cat"}}}}},
         {{"name", "Facebook"}, {"components", {{{"type", "FacebookShare"}}}}},
+        {{"name", "More"}, {"components", {{{"type", "MoreGamesButton"}}}}},
     }));
+    menu.Object("More").SendMessage("OnClick");
     menu.Get<game::ShareButton>("Share").OnClick();
     menu.Get<game::RateButton>("Rate").OnClick();
     menu.Object("Facebook").SendMessage("Share");
@@ -123,8 +126,23 @@ TEST_F(MenuHelpersTest, SharingAndStoreButtonsGoThroughTheLinkService) {
     EXPECT_TRUE(menu.share->shares[1].second.starts_with(
         "It's super fun! You should play too! #draventa"));
     EXPECT_EQ(menu.share->openedUrls,
-              std::vector<std::string>{
-                  "https://play.google.com/store/apps/details?id=com.example.cat"});
+              (std::vector<std::string>{
+                  std::string(game::ShareUtil::MoreGamesLink),
+                  "https://play.google.com/store/apps/details?id=com.example.cat"}));
+}
+
+TEST_F(MenuHelpersTest, MiniGameButtonsOpenTheirScenesAtOnce) {
+    const std::pair<const char*, const char*> table[] = {
+        {"LoadHoplithButton", "DogJumpGame"},
+        {"LoadRopaloMiniGame", "CatSwingMenu"},
+        {"LoadQuorinButton", "Quorin"},
+    };
+    for (const auto& [type, scene] : table) {
+        Menu menu(Scene({{{"name", "Button"}, {"components", {{{"type", type}}}}}}));
+        menu.Object("Button").SendMessage("OnClick");
+        menu.Step();
+        EXPECT_EQ(menu.scene().name(), scene) << type;
+    }
 }
 
 // A screen of one colour, as the desktop client's capture would read it.
