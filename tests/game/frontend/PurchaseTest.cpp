@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/ItemPurchase.h"
@@ -127,6 +128,22 @@ TEST_F(MenuShopTest, ThePetCarouselWrapsAndCountsAndHidesWhatAPetCannotUse) {
     EXPECT_EQ(menu.ui().currentItemId, "pet_sammy");
     EXPECT_TRUE(menu.Shown("UI/ChooseAccsButton"));
     EXPECT_FALSE(menu.Shown("UI/PlayTime")) << "the play-time button stays hidden";
+}
+
+TEST_F(MenuShopTest, APetSlidesInAndItsStatisticsFillAfterAQuarterSecond) {
+    menu_testing::Menu menu;
+    menu.RunSeconds(1);
+    EXPECT_FLOAT_EQ(menu.Get<engine::Image>("UI/Hit").fillAmount, 1);
+    menu.ui().PetSelectNext();
+    EXPECT_FLOAT_EQ(menu.Get<engine::Image>("UI/Hit").fillAmount, 0);
+    menu.RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(menu.Get<engine::Image>("UI/Hit").fillAmount, 0);
+    menu.RunSeconds(0.7f);
+    EXPECT_NEAR(menu.Get<engine::Image>("UI/Hit").fillAmount, 0.4f, 1e-4f);
+    EXPECT_NEAR(menu.Object("Cats/Sammy").transform().localPosition().x, -10, 1e-3f);
+    EXPECT_NEAR(menu.Object("Cats/Panda").transform().localPosition().x, 0, 1e-3f);
+    EXPECT_TRUE(menu.Shown("Cats/Panda"));
+    EXPECT_TRUE(menu.Shown("Cats/Sammy")) << "the old pet only slides away";
 }
 
 TEST_F(MenuShopTest, TheShopsFreeOffersGiveTheirCoinsEveryTime) {
