@@ -204,12 +204,12 @@ def start_ui():
 def canvas():
     top_left, top_right, bottom = (0, 1), (1, 1), (0.5, 0)
     children = [
-        button("ChoosePetButton", "Pets", (90, -40), (150, 50), menu("SwitchToPetPanel"),
-               top_left, children=[widget("Outline", (0, 0), (160, 60),
+        button("ChoosePetButton", "Pets", (100, -40), (170, 56), menu("SwitchToPetPanel"),
+               top_left, children=[widget("Outline", (0, 0), (180, 66),
                                           [{"type": "Image", "color": [0, 0.65, 0.03, 0.35]}])]),
-        button("ChooseAccsButton", "Accessories", (260, -40), (170, 50),
+        button("ChooseAccsButton", "Accessories", (330, -40), (270, 56),
                menu("SwitchToAccessoryPanel"), top_left,
-               children=[widget("Outline", (0, 0), (180, 60),
+               children=[widget("Outline", (0, 0), (280, 66),
                                 [{"type": "Image", "color": [0, 0.65, 0.03, 0.35],
                                   "enabled": False}])]),
         panel("CoinsCanvas", (-170, -45), (320, 60), [1, 1, 1, 0.8], [
