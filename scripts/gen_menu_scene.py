@@ -91,9 +91,9 @@ def menu(operation, argument=None):
     return [call("Systems", operation, argument)]
 
 
-def panel(name, position, size, colour, children, anchor=(0.5, 0.5), active=True):
-    return widget(name, position, size, [{"type": "Panel", "color": colour}], anchor, active,
-                  children)
+def panel(name, position, size, colour, children, anchor=(0.5, 0.5), active=True, extra=None):
+    return widget(name, position, size, [{"type": "Panel", "color": colour}] + (extra or []),
+                  anchor, active, children)
 
 
 def label(name, value, position, size=(300, 40), font=22, anchor=(0.5, 0.5), colour=DARK,
@@ -287,7 +287,11 @@ def canvas():
                        label("RateRewardText", "", (0, -24), (300, 24), 16)]),
             label("SurveyText", "", (0, -90), (300, 30), 18),
             button("CloseShopButton", "X", (270, 160), (40, 40), menu("HideShopPanel")),
-        ], active=False),
+        ], active=False, extra=[{
+            "type": "Shop",
+            "RewardedVideoText": "Canvas/ShopCanvas/RewardedVideoButton/RewardedVideoText",
+            "RateRewardText": "Canvas/ShopCanvas/RateRewardButton/RateRewardText",
+            "SurveyText": "Canvas/ShopCanvas/SurveyText"}]),
         panel("SingleMultiPanel", (0, 0), (640, 420), [1, 1, 1, 0.92], [
             label("ModeTitle", "How do you want to play?", (0, 170), (560, 50), 30),
             button("SinglePlayerButton", "Single player", (-150, 90), (260, 60),

@@ -745,7 +745,6 @@ void StartUI::ShowPlayTimeLevel() {
                               &PlaceChoosePanel, &ChoosePetButton, &ChooseAccsButton,
                               &DailyRewardIcon, &CoinsCanvas, &IAPPUnlockPanel})
         SetActive(*panel, false);
-    if (engine::GameObject* pet = ShownPet()) SettingsStore::Set(SettingsKeys::PetName, pet->name);
     SetupPet(true, false);
     StartAsyncLoad("PlayTimeHouse", true);
     ShowInterstitial(true);

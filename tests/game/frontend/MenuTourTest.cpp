@@ -97,6 +97,17 @@ TEST_F(MenuTourTest, TheAchievementsPanelListsEveryMissionWithItsCompletion) {
     EXPECT_EQ(doneTitle, game::AchievementTable::Entries()[3].second);
 }
 
+TEST_F(MenuTourTest, TheMenusCoinShopShowsItsOffers) {
+    Open("DavIruStart");
+    game_->Step();
+    game::StartUI::Instance()->ShowShopPanel();
+    game_->Step();
+    EXPECT_EQ(game_->Get<engine::Text>(
+                  "Canvas/ShopCanvas/RewardedVideoButton/RewardedVideoText").text,
+              "2000 Coins");
+    EXPECT_FALSE(game_->Object("Cats/Sammy").activeSelf()) << "the shop hides the pet";
+}
+
 TEST_F(MenuTourTest, EverySideSceneOfTheMenuHasAWayBack) {
     for (const char* scene : {"Chat", "Menu", "mainGame", "Quorin"}) {
         Open(scene);
