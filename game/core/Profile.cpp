@@ -39,7 +39,8 @@ std::shared_ptr<engine::PreferenceStore> Profile::Open(
             return nullptr;
         }
         store = engine::PreferenceStore::OpenFile(*folder / "settings.db");
-        runtime.services().Set(std::make_shared<PersistentDataFolder>(PersistentDataFolder{*folder}));
+        runtime.services().Set(
+            std::make_shared<PersistentDataFolder>(PersistentDataFolder{*folder}));
     } else {
         store = engine::PreferenceStore::InMemory();
     }

@@ -5,9 +5,8 @@
 
 namespace game {
 
-int CarouselSlide::Step(engine::TweenManager& tweens,
-                        const std::vector<engine::GameObject*>& items, int index, int direction,
-                        float moveTime, float moveToX) {
+int CarouselSlide::Step(engine::TweenManager& tweens, const std::vector<engine::GameObject*>& items,
+                        int index, int direction, float moveTime, float moveToX) {
     const int count = static_cast<int>(items.size());
     if (count == 0) return 0;
     const float side = direction > 0 ? moveToX : -moveToX;

@@ -33,15 +33,14 @@ std::optional<engine::PixelImage> PanelPhoto::Cut(const engine::PixelImage& scre
     return cut;
 }
 
-bool PanelPhoto::Take(engine::Services& services, glm::vec4 rect,
-                      const std::filesystem::path& file, std::string& error) {
+bool PanelPhoto::Take(engine::Services& services, glm::vec4 rect, const std::filesystem::path& file,
+                      std::string& error) {
     engine::CaptureResult capture = engine::ScreenCapture::Screen(services);
     if (!capture.image) {
         error = capture.problem;
         return false;
     }
-    if (rect.z <= 0 || rect.w <= 0)
-        rect = {0, 0, capture.image->width, capture.image->height};
+    if (rect.z <= 0 || rect.w <= 0) rect = {0, 0, capture.image->width, capture.image->height};
     std::optional<engine::PixelImage> photo = Cut(*capture.image, rect);
     if (!photo) {
         error = "the photo's rectangle is off the screen";

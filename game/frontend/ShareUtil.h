@@ -17,7 +17,8 @@ public:
     /// The game on the App Store.
     static constexpr std::string_view AppStoreLink = "https://apps.apple.com/app/draventa";
     /// The game on the Amazon store.
-    static constexpr std::string_view AmazonLink = "https://www.amazon.com/gp/mas/dl/android?p=com.draventa";
+    static constexpr std::string_view AmazonLink =
+        "https://www.amazon.com/gp/mas/dl/android?p=com.draventa";
     /// The maker's page of apps.
     static constexpr std::string_view MoreGamesLink =
         "https://play.google.com/store/apps/developer?id=Draventa";

@@ -263,11 +263,13 @@ void StartUI::FindLastSelectedContent() {
     const std::string accessoryName = SettingsStore::Get(SettingsKeys::CurrentAccessory);
     auto indexOf = [](const auto& infos, auto member, const std::string& name) {
         for (size_t i = 0; i < infos.size(); ++i)
-            if (const engine::GameObject* model = (infos[i].*member).Get(); model && model->name == name)
+            if (const engine::GameObject* model = (infos[i].*member).Get();
+                model && model->name == name)
                 return static_cast<int>(i);
         return -1;
     };
-    if (!petName.empty()) currentPetIndex = std::max(indexOf(PetIAPInfo, &PetInfo::Pet, petName), 0);
+    if (!petName.empty())
+        currentPetIndex = std::max(indexOf(PetIAPInfo, &PetInfo::Pet, petName), 0);
     if (!accessoryName.empty())
         currentAccIndex = indexOf(AccessoryIAPInfo, &AccessoryInfo::Accessory, accessoryName);
     engine::Log::Infof("currentAccIndex : {}", currentAccIndex);
@@ -455,9 +457,8 @@ void StartUI::PetSelectPrev() {
 void StartUI::AfterPetChanged() {
     engine::GameObject* pet = ShownPet();
     if (!pet) return;
-    SetText(PetNameText,
-            FormatTitle(PetNameTitle, kChooseTitle,
-                        engine::GameExtensions::SpaceBeforeCapitals(pet->name)));
+    SetText(PetNameText, FormatTitle(PetNameTitle, kChooseTitle,
+                                     engine::GameExtensions::SpaceBeforeCapitals(pet->name)));
     ShowItem(std::string(ItemUnlocks::PetPrefix), *pet);
     CheckShowIAP();
     SetActive(ChooseAccsButton, PetIAPInfo[currentPetIndex].AllowAccessories);
@@ -468,16 +469,16 @@ void StartUI::AfterPetChanged() {
 }
 
 void StartUI::AccSelectNext() {
-    currentAccIndex = CarouselSlide::Step(
-        scene().tweens(), Models(AccessoryIAPInfo, &AccessoryInfo::Accessory), currentAccIndex,
-        +1, 0.01f, -1000);
+    currentAccIndex =
+        CarouselSlide::Step(scene().tweens(), Models(AccessoryIAPInfo, &AccessoryInfo::Accessory),
+                            currentAccIndex, +1, 0.01f, -1000);
     AfterAccessoryChanged();
 }
 
 void StartUI::AccSelectPrev() {
-    currentAccIndex = CarouselSlide::Step(
-        scene().tweens(), Models(AccessoryIAPInfo, &AccessoryInfo::Accessory), currentAccIndex,
-        -1, 0.01f, -1000);
+    currentAccIndex =
+        CarouselSlide::Step(scene().tweens(), Models(AccessoryIAPInfo, &AccessoryInfo::Accessory),
+                            currentAccIndex, -1, 0.01f, -1000);
     AfterAccessoryChanged();
 }
 
@@ -538,7 +539,8 @@ void StartUI::CheckShowIAP() {
 
 void StartUI::SetWearItems() {
     engine::GameObject* pet = ShownPet();
-    wearItems_ = engine::Handle<WearItems>(pet ? WearItems::SetWearItems(pet->transform()) : nullptr);
+    wearItems_ =
+        engine::Handle<WearItems>(pet ? WearItems::SetWearItems(pet->transform()) : nullptr);
 }
 
 void StartUI::ShowAccessory() {
@@ -646,9 +648,9 @@ void StartUI::CloseBuyPanel() {
 
 void StartUI::ShowPlacePanel(bool singlePlayer) {
     GameMode::GameType = singlePlayer ? GameTypeMode::SinglePlayer : GameTypeMode::Multiplayer;
-    for (const auto* panel : {&SingleMultiPanel, &ChoosePetButton, &ChooseAccsButton,
-                              &DailyRewardIcon, &CoinsCanvas, &IAPPUnlockPanel, &PetChoosePanel,
-                              &AccChoosePanel})
+    for (const auto* panel :
+         {&SingleMultiPanel, &ChoosePetButton, &ChooseAccsButton, &DailyRewardIcon, &CoinsCanvas,
+          &IAPPUnlockPanel, &PetChoosePanel, &AccChoosePanel})
         SetActive(*panel, false);
     SetActive(PlaceChoosePanel, true);
     SetActive(MapItems, true);
@@ -697,8 +699,7 @@ void StartUI::LoadLevelClearUI(std::string levelLoadName) {
     if (!Shipped(levelLoadName)) return;
     PlayButtonClick();
     SetActive(DownloadSceneCanvas, false);
-    if (engine::Text* label = LoadLevelText.Get())
-        label->transform().SetLocalPosition({0, 0, 0});
+    if (engine::Text* label = LoadLevelText.Get()) label->transform().SetLocalPosition({0, 0, 0});
     SetActive(PlaceChoosePanel, false);
     SetActive(CoinsCanvas, false);
     SetActive(MapItems, false);
@@ -741,9 +742,9 @@ void StartUI::StartSurvival() {
 }
 
 void StartUI::ShowPlayTimeLevel() {
-    for (const auto* panel : {&SingleMultiPanel, &PetChoosePanel, &AccChoosePanel,
-                              &PlaceChoosePanel, &ChoosePetButton, &ChooseAccsButton,
-                              &DailyRewardIcon, &CoinsCanvas, &IAPPUnlockPanel})
+    for (const auto* panel :
+         {&SingleMultiPanel, &PetChoosePanel, &AccChoosePanel, &PlaceChoosePanel, &ChoosePetButton,
+          &ChooseAccsButton, &DailyRewardIcon, &CoinsCanvas, &IAPPUnlockPanel})
         SetActive(*panel, false);
     SetupPet(true, false);
     StartAsyncLoad("PlayTimeHouse", true);

@@ -29,10 +29,12 @@ TEST_F(MenuHelpersTest, AFoundAnimalLosesItsQuestionMarkAndWobblesWhileShown) {
     game::SettingsStore::Set(game::SettingsKeys::AnimalUnlocked("Owl"), true);
     Menu menu(Scene({
         {{"name", "Owl"},
-         {"components", {{{"type", "Image"}, {"color", {0, 0, 0, 1}}}, {{"type", "AnimalHeadImage"}}}},
+         {"components",
+          {{{"type", "Image"}, {"color", {0, 0, 0, 1}}}, {{"type", "AnimalHeadImage"}}}},
          {"children", {{{"name", "QuestionMark"}}}}},
         {{"name", "Fox"},
-         {"components", {{{"type", "Image"}, {"color", {0, 0, 0, 1}}}, {{"type", "AnimalHeadImage"}}}},
+         {"components",
+          {{{"type", "Image"}, {"color", {0, 0, 0, 1}}}, {{"type", "AnimalHeadImage"}}}},
          {"children", {{{"name", "QuestionMark"}}}}},
     }));
     EXPECT_EQ(menu.Get<engine::Image>("Owl").color, (engine::Color{1, 1, 1, 1}));
@@ -83,8 +85,8 @@ TEST_F(MenuHelpersTest, PropsAppearOnceOneAfterAnotherFallAndGoAgain) {
 }
 
 TEST_F(MenuHelpersTest, TheRecordingButtonIsOfferedOnlyAfterAStartedGame) {
-    const nlohmann::json scene = Scene({{{"name", "Watch"},
-                                         {"components", {{{"type", "WatchLastRecordedVideo"}}}}}});
+    const nlohmann::json scene =
+        Scene({{{"name", "Watch"}, {"components", {{{"type", "WatchLastRecordedVideo"}}}}}});
     {
         Menu menu(scene);
         EXPECT_EQ(menu.scene().Find("Watch"), nullptr);
@@ -98,9 +100,11 @@ TEST_F(MenuHelpersTest, TheShopFillsItsOfferLabels) {
     Menu menu(Scene({
         {{"name", "Shop"},
          {"active", false},
-         {"components", {{{"type", "Shop"}, {"RewardedVideoText", "Shop/Video"}, {"SurveyText", "Shop/Survey"}}}},
-         {"children", {{{"name", "Video"}, {"components", {{{"type", "Text"}}}}},
-                       {{"name", "Survey"}, {"components", {{{"type", "Text"}}}}}}}},
+         {"components",
+          {{{"type", "Shop"}, {"RewardedVideoText", "Shop/Video"}, {"SurveyText", "Shop/Survey"}}}},
+         {"children",
+          {{{"name", "Video"}, {"components", {{{"type", "Text"}}}}},
+           {{"name", "Survey"}, {"components", {{{"type", "Text"}}}}}}}},
     }));
     menu.Object("Shop").SetActive(true);
     menu.Step();
@@ -111,7 +115,8 @@ TEST_F(MenuHelpersTest, TheShopFillsItsOfferLabels) {
 TEST_F(MenuHelpersTest, SharingAndStoreButtonsGoThroughTheLinkService) {
     Menu menu(Scene({
         {{"name", "Share"}, {"components", {{{"type", "ShareButton"}}}}},
-        {{"name", "Rate"}, {"components", {{{"type", "RateButton"}, {"PackageName", "com.example.cat"}}}}},
+        {{"name", "Rate"},
+         {"components", {{{"type", "RateButton"}, {"PackageName", "com.example.cat"}}}}},
         {{"name", "Facebook"}, {"components", {{{"type", "FacebookShare"}}}}},
         {{"name", "More"}, {"components", {{{"type", "MoreGamesButton"}}}}},
     }));
@@ -123,8 +128,8 @@ TEST_F(MenuHelpersTest, SharingAndStoreButtonsGoThroughTheLinkService) {
     EXPECT_EQ(menu.share->shares[0].first, "I'm playing Draventa.");
     EXPECT_TRUE(menu.share->shares[0].second.starts_with("You should play too! https://"));
     EXPECT_EQ(menu.share->shares[1].first, "I'm playing Kavorly");
-    EXPECT_TRUE(menu.share->shares[1].second.starts_with(
-        "It's super fun! You should play too! #draventa"));
+    EXPECT_TRUE(
+        menu.share->shares[1].second.starts_with("It's super fun! You should play too! #draventa"));
     EXPECT_EQ(menu.share->openedUrls,
               (std::vector<std::string>{
                   std::string(game::ShareUtil::MoreGamesLink),
@@ -155,28 +160,36 @@ public:
 
 TEST_F(MenuHelpersTest, TheIconToolWritesOneIconPerPetAndAccessory) {
     testing_support::TempDir dir;
-    nlohmann::json pet = {{"name", "Sammy"},
-                          {"children",
-                           {{{"name", "WearItems"}, {"components", {{{"type", "WearItems"}, {"HatResizeRatio", 1}}}}},
-                            {{"name", "HatPoint"}}, {{"name", "GlassesPoint"}}, {{"name", "MoustachePoint"}}}}};
+    nlohmann::json pet = {
+        {"name", "Sammy"},
+        {"children",
+         {{{"name", "WearItems"}, {"components", {{{"type", "WearItems"}, {"HatResizeRatio", 1}}}}},
+          {{"name", "HatPoint"}},
+          {{"name", "GlassesPoint"}},
+          {{"name", "MoustachePoint"}}}}};
     nlohmann::json rex = pet;
     rex["name"] = "Rex";
     Menu menu(Scene({
-        pet, rex,
+        pet,
+        rex,
         {{"name", "TopHat"}, {"tag", "WearItemHat"}},
         {{"name", "none"}},
         {{"name", "Seat"}},
         {{"name", "Tool"},
          {"active", false},
-         {"components", {{{"type", "PetScreenshotCreator"}, {"Pets", {"Sammy", "Rex"}},
-                          {"Accessories", {"TopHat", "none"}}, {"PetSitPoint", "Seat"},
-                          {"OutputFolder", dir.Path().string()}}}}},
+         {"components",
+          {{{"type", "PetScreenshotCreator"},
+            {"Pets", {"Sammy", "Rex"}},
+            {"Accessories", {"TopHat", "none"}},
+            {"PetSitPoint", "Seat"},
+            {"OutputFolder", dir.Path().string()}}}}},
     }));
     menu.runtime().services().Set<engine::ScreenCapture>(std::make_shared<PlainScreen>());
     menu.Object("Tool").SetActive(true);
     menu.RunSeconds(1.5f);
     EXPECT_TRUE(menu.Get<game::PetScreenshotCreator>("Tool").finished());
-    for (const char* icon : {"Sammy_TopHat.png", "Sammy_none.png", "Rex_TopHat.png", "Rex_none.png"})
+    for (const char* icon :
+         {"Sammy_TopHat.png", "Sammy_none.png", "Rex_TopHat.png", "Rex_none.png"})
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / icon)) << icon;
     EXPECT_EQ(menu.scene().Find("Rex")->transform().localPosition(), glm::vec3(100, 100, 100));
 }

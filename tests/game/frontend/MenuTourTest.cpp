@@ -1,11 +1,11 @@
 #include "engine/core/GameExtensions.h"
 #include "engine/data/Resources.h"
-#include "engine/ui/Image.h"
 #include "engine/scripting/InputScript.h"
+#include "engine/ui/Image.h"
 #include "game/core/AchievementTable.h"
 #include "game/core/Game.h"
-#include "game/core/HomeButton.h"
 #include "game/core/GameScriptSteps.h"
+#include "game/core/HomeButton.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/ItemUnlocks.h"
@@ -82,15 +82,20 @@ TEST_F(MenuTourTest, TheAchievementsPanelListsEveryMissionWithItsCompletion) {
     for (int opening = 0; opening < 2; ++opening) {
         game::StartUI::Instance()->ShowAchievements();
         game_->Step();
-        const auto& rows = game_->Object("Canvas/AchievementsPanel/List/Content").transform().children();
+        const auto& rows =
+            game_->Object("Canvas/AchievementsPanel/List/Content").transform().children();
         ASSERT_EQ(rows.size(), game::AchievementTable::Entries().size()) << "opening " << opening;
         for (size_t i : {size_t{0}, size_t{3}}) {
             engine::GameObject& row = rows[i]->gameObject();
             EXPECT_EQ(engine::GameExtensions::FindChildByName(row.transform(), "Title")
-                          ->gameObject().GetComponent<engine::Text>()->text,
+                          ->gameObject()
+                          .GetComponent<engine::Text>()
+                          ->text,
                       game::AchievementTable::Entries()[i].second);
             EXPECT_EQ(engine::GameExtensions::FindChildByName(row.transform(), "TickImage")
-                          ->gameObject().GetComponent<engine::Image>()->enabled(),
+                          ->gameObject()
+                          .GetComponent<engine::Image>()
+                          ->enabled(),
                       i == 3);
         }
     }
@@ -102,9 +107,9 @@ TEST_F(MenuTourTest, TheMenusCoinShopShowsItsOffers) {
     game_->Step();
     game::StartUI::Instance()->ShowShopPanel();
     game_->Step();
-    EXPECT_EQ(game_->Get<engine::Text>(
-                  "Canvas/ShopCanvas/RewardedVideoButton/RewardedVideoText").text,
-              "2000 Coins");
+    EXPECT_EQ(
+        game_->Get<engine::Text>("Canvas/ShopCanvas/RewardedVideoButton/RewardedVideoText").text,
+        "2000 Coins");
     EXPECT_FALSE(game_->Object("Cats/Sammy").activeSelf()) << "the shop hides the pet";
 }
 

@@ -6,8 +6,8 @@
 #include <stb_image.h>
 
 #include <fstream>
-#include <regex>
 #include <iterator>
+#include <regex>
 
 namespace {
 

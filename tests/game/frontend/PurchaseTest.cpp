@@ -56,23 +56,25 @@ TEST_P(PurchaseTest, BuyingSpendsOnlyWhatThePriceAsksAndGoesOnToTheModeChoice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PurchaseTest,
-    ::testing::Values(
-        PurchaseCase{"EnoughCoins", "Panda", nullptr, 300, 0, false, "pet_panda", 0, 0, true, false},
-        PurchaseCase{"NotEnoughCoins", "Panda", nullptr, 299, 7, false, "pet_panda", 299, 7, false,
-                     true},
-        PurchaseCase{"DiamondsOnly", "Rex", nullptr, 50, 5, false, "pet_rex", 50, 0, true, false},
-        PurchaseCase{"NotEnoughDiamonds", "Rex", nullptr, 5000, 4, false, "pet_rex", 5000, 4,
-                     false, true},
-        PurchaseCase{"Free", "Sammy", nullptr, 10, 1, false, "pet_sammy", 10, 1, true, false},
-        PurchaseCase{"AlreadyOwned", "Panda", nullptr, 500, 0, true, "pet_panda", 500, 0, true,
-                     false},
-        PurchaseCase{"AccessoryWithCoins", "Sammy", "TopHat", 250, 0, false, "accs_tophat", 50, 0,
-                     true, false},
-        PurchaseCase{"NoneAccessory", "Sammy", "none", 250, 3, false, "accs_none", 250, 3, true,
-                     false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseTest,
+                         ::testing::Values(PurchaseCase{"EnoughCoins", "Panda", nullptr, 300, 0,
+                                                        false, "pet_panda", 0, 0, true, false},
+                                           PurchaseCase{"NotEnoughCoins", "Panda", nullptr, 299, 7,
+                                                        false, "pet_panda", 299, 7, false, true},
+                                           PurchaseCase{"DiamondsOnly", "Rex", nullptr, 50, 5,
+                                                        false, "pet_rex", 50, 0, true, false},
+                                           PurchaseCase{"NotEnoughDiamonds", "Rex", nullptr, 5000,
+                                                        4, false, "pet_rex", 5000, 4, false, true},
+                                           PurchaseCase{"Free", "Sammy", nullptr, 10, 1, false,
+                                                        "pet_sammy", 10, 1, true, false},
+                                           PurchaseCase{"AlreadyOwned", "Panda", nullptr, 500, 0,
+                                                        true, "pet_panda", 500, 0, true, false},
+                                           PurchaseCase{"AccessoryWithCoins", "Sammy", "TopHat",
+                                                        250, 0, false, "accs_tophat", 50, 0, true,
+                                                        false},
+                                           PurchaseCase{"NoneAccessory", "Sammy", "none", 250, 3,
+                                                        false, "accs_none", 250, 3, true, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 void PrintTo(const PurchaseCase& c, std::ostream* out) {
     *out << c.what;
