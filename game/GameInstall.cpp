@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/CoreComponents.h"
+#include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 
@@ -13,6 +14,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterPetComponents(registry);
     RegisterInteractionComponents(registry);
+    RegisterFrontendComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime) {

@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/PreferenceStore.h"
 #include "game/core/SettingsStore.h"
+#include "game/services/PersistentDataFolder.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +39,8 @@ std::shared_ptr<engine::PreferenceStore> Profile::Open(
             return nullptr;
         }
         store = engine::PreferenceStore::OpenFile(*folder / "settings.db");
+        runtime.services().Set(
+            std::make_shared<PersistentDataFolder>(PersistentDataFolder{*folder}));
     } else {
         store = engine::PreferenceStore::InMemory();
     }

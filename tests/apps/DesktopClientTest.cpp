@@ -390,4 +390,30 @@ TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
     EXPECT_NE(output.find("no display"), std::string::npos) << output;
 }
 
+TEST(DesktopClient, TheStartMenuShowsThePetTheCarouselAndTheCounters) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    std::string shot = (dir.Path() / "menu.png").string();
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                          std::string(DRAVENTA_BINARY_DIR) +
+                          "/apps/draventa/draventa --scene DavIruStart --profile " +
+                          (dir.Path() / "profile").string() + " --screenshot " + shot +
+                          " --frames 3 --width 1280 --height 720";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Picture picture = Load(shot);
+    ASSERT_EQ(picture.width, 1280);
+    // The orange cat Sammy stands in the middle on the lawn, between the two carousel arrows,
+    // under the light coin counters.
+    glm::vec3 pet = picture.MeanAround(640, 380, 4);
+    glm::vec3 lawn = picture.MeanAround(300, 500);
+    glm::vec3 arrow = picture.MeanAround(90, 340, 4);
+    glm::vec3 counters = picture.MeanAround(1110, 30, 4);
+    EXPECT_GT(pet.x, 180);
+    EXPECT_GT(pet.x, pet.z + 80) << "orange";
+    EXPECT_GT(lawn.y, lawn.x + 20) << "green";
+    EXPECT_GT(arrow.x + arrow.y + arrow.z, 600) << "a light button";
+    EXPECT_GT(counters.x + counters.y + counters.z, 650) << "the counters' light panel";
+}
+
 }  // namespace

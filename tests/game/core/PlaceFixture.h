@@ -59,6 +59,11 @@ public:
         game::InstallGame(runtime_);
         Load(sceneName, document);
     }
+    /// The game on a content folder with no scene yet (tests install services, then Load).
+    explicit Place(const std::string& contentRoot, uint64_t seed = 1)
+        : runtime_(engine::RuntimeOptions{contentRoot, seed}) {
+        game::InstallGame(runtime_);
+    }
     /// Replaces the scene with a fresh build of a document, as a new visit.
     void Load(const std::string& sceneName, const nlohmann::json& document) {
         std::vector<std::string> problems;
