@@ -12,6 +12,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/UiPainter.h"
+#include "engine/desktop/WindowCapture.h"
 #include "engine/device/PngEncoder.h"
 #include "engine/graphics/SceneView.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Runtime& runtime = session->runtime();
+    runtime.services().Set<engine::ScreenCapture>(std::make_shared<engine::WindowCapture>(*window));
     engine::GlRenderer renderer;
     engine::UiPainter painter(*window);
 
