@@ -36,6 +36,10 @@ void Component::SetEnabled(bool enabled) {
         scene().DeactivateComponent(*this);
 }
 
+bool Component::IsBeingDestroyed() const {
+    return destroyRequested_ || (owner_ && owner_->IsBeingDestroyed());
+}
+
 bool Component::CompareTag(std::string_view tag) const {
     return owner_->CompareTag(tag);
 }

@@ -28,6 +28,13 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     attached.owner_ = this;
     attached.type_ = &type;
     components_.push_back(std::move(component));
+    if (destroyRequested_) {
+        // The caller still gets a valid reference, but the component never wakes and goes with
+        // its object.
+        Log::Warningf("'{}' is being destroyed: the {} added to it is refused", name, type.name);
+        scene_.Destroy(attached);
+        return;
+    }
     scene_.Register(attached);
     if (activeInHierarchy_) scene_.ActivateComponent(attached);
 }
