@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-
-#include <set>
+#include "engine/core/WarnOnce.h"
 
 namespace engine {
 
@@ -50,11 +49,8 @@ void GameObject::SendMessage(std::string_view operation, const Variant& argument
             received = true;
         }
     }
-    if (!received && Log::DebugDiagnostics()) {
-        static std::set<std::string, std::less<>> reported;
-        if (reported.insert(std::string(operation)).second)
-            Log::Warningf("No component of '{}' answers the message '{}'", name, operation);
-    }
+    if (!received && Log::DebugDiagnostics() && WarnOnce::First("message " + std::string(operation)))
+        Log::Warningf("No component of '{}' answers the message '{}'", name, operation);
 }
 
 void GameObject::BroadcastMessage(std::string_view operation, const Variant& argument) const {

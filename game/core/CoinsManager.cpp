@@ -15,7 +15,7 @@ namespace {
 
 std::int32_t WithBonus(std::int32_t amount) {
     const std::int64_t total =
-        static_cast<std::int64_t>(amount) * TimePlayedModifier::ScoreBonusModifier;
+        static_cast<std::int64_t>(amount) * TimePlayedModifier::ScoreBonusModifier();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }

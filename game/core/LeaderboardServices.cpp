@@ -4,6 +4,7 @@
 #include "game/core/AchievementTable.h"
 #include "game/core/AsciiText.h"
 #include "game/core/Game.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 
@@ -11,8 +12,12 @@
 
 namespace game {
 
+LeaderboardServices* LeaderboardServices::Instance() {
+    return GameProcessState::Get().leaderboard.Get();
+}
+
 void LeaderboardServices::Awake() {
-    instance_ = this;
+    GameProcessState::Get().leaderboard = this;
     for (const auto& [id, title] : AchievementTable::Entries())
         if (SettingsStore::GetBool(id, false)) completedAchivements_.emplace_back(id);
 }

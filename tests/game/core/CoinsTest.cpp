@@ -92,7 +92,7 @@ TEST_F(CoinsTest, BonusByDaysSinceInstall) {
         SetUp();
         InstalledDaysAgo(days);
         Place place("Beach", PlaceDocument({Modifier()}));
-        EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier, bonus) << days << " days";
+        EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier(), bonus) << days << " days";
         TearDown();
     }
 }
@@ -103,7 +103,7 @@ TEST_F(CoinsTest, AnUnparsableInstallDateIsTreatedAsNeverStored) {
     Place place("Beach", PlaceDocument({Modifier()}));
     EXPECT_TRUE(log_.Contains("TimePlayedModifier : first install"));
     EXPECT_EQ(game::SettingsStore::Get(keys::DateGameInstalledKey), kNow);
-    EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier, 1);
+    EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier(), 1);
 }
 
 TEST_F(CoinsTest, CollectedCoinsAndDiamondsCarryTheBonus) {

@@ -11,7 +11,6 @@ namespace {
 
 TEST(Profile, SettingsAreSavedAtEverySceneChangeAndWhenTheRunEnds) {
     testing_support::TempDir dir;
-    game::SettingsStore::ResetForTests();
     {
         engine::Runtime runtime({DRAVENTA_CONTENT_DIR, 1});
         std::string problem;

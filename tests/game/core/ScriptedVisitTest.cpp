@@ -24,10 +24,8 @@ protected:
     }
     // A later process with the same saved settings.
     void NextProcess() {
-        game::ItemUnlocks::ResetForTests();
-        game::Game::ResetForTests();
-        game::LeaderboardServices::ResetForTests();
-        game::TimePlayedModifier::ResetForTests();
+        engine::ProcessState::Reset();
+        game::SettingsStore::Attach(store_.get());
     }
     static std::string ScriptFile() {
         return *engine::Resources::ReadFile(DRAVENTA_CONTENT_DIR "/scripts/testplace-all.jsonl");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
@@ -67,9 +68,9 @@ public:
     explicit InteractionRoom(const std::string& fixture,
                              game::Game::PetType pet = game::Game::PetType::Cat)
         : runtime_(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}) {
-        ResetProcess();
-        game::Game::PetName = "Sammy";
-        game::Game::CurrentPetType = pet;
+        engine::ProcessState::Reset();
+        game::Game::PetName() = "Sammy";
+        game::Game::CurrentPetType() = pet;
         store_ = engine::PreferenceStore::InMemory();
         game::SettingsStore::Attach(store_.get());
         game::InstallGame(runtime_);
@@ -88,14 +89,6 @@ public:
     }
     InteractionRoom(const InteractionRoom&) = delete;
     InteractionRoom& operator=(const InteractionRoom&) = delete;
-
-    /// Puts the process-wide game state back to a fresh process.
-    static void ResetProcess() {
-        game::SettingsStore::ResetForTests();
-        game::ItemUnlocks::ResetForTests();
-        game::Game::ResetForTests();
-        game::LeaderboardServices::ResetForTests();
-    }
 
     /// Runs frames.
     void Step(int frames = 1) {
@@ -156,10 +149,6 @@ public:
     static constexpr float kFrame = 0.02f;
 
 private:
-    // Declared first, so the process state is reset after the scene and the store are gone.
-    struct ProcessReset {
-        ~ProcessReset() { ResetProcess(); }
-    } reset_;
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::Runtime runtime_;
 };

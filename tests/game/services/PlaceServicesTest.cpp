@@ -48,7 +48,7 @@ TEST_F(PlaceServicesTest, EveryPlaceRecordsItsLevelEventExceptInSurvival) {
     ASSERT_EQ(analytics_->events.size(), 1u);
     EXPECT_EQ(analytics_->events[0].name, "level");
     EXPECT_EQ(analytics_->events[0].parameters, (game::Analytics::Parameters{{"name", "Farm"}}));
-    game::GameMode::GameType = game::GameTypeMode::Survival;
+    game::GameMode::GameType() = game::GameTypeMode::Survival;
     Visit("Game");
     EXPECT_EQ(analytics_->events.size(), 1u);
 }
@@ -116,7 +116,7 @@ TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {
 
 TEST_F(PlaceServicesTest, TheTimeTrialScoreIsSharedWithTheStoreLinks) {
     auto place = Visit("Farm");
-    game::Game::TimeTrialScore = 1250;
+    game::Game::TimeTrialScore() = 1250;
     place->game().AndroidStoreLink = "A-LINK";
     place->game().IosStoreLink = "I-LINK";
     place->game().TweetTimeTrialScore();
