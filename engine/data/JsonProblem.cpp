@@ -36,8 +36,10 @@ public:
     }
     bool start_array(std::size_t) { return true; }
     bool end_array() { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
-        position_ = position;
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& ex) {
+        // The parser stands after the offending token; point at its start.
+        position_ = position > lastToken.size() ? position - lastToken.size() + 1 : position;
         message_ = ex.what();
         for (auto it = keys_.rbegin(); it != keys_.rend() && field_.empty(); ++it) field_ = *it;
         return false;
@@ -50,8 +52,9 @@ public:
         std::string text = message_;
         if (size_t bracket = text.find("] "); bracket != std::string::npos)
             text = text.substr(bracket + 2);
-        if (size_t colon = text.rfind(": "); colon != std::string::npos)
-            text = text.substr(colon + 2);
+        if (text.starts_with("parse error"))
+            if (size_t colon = text.find(": "); colon != std::string::npos)
+                text = text.substr(colon + 2);
         return text;
     }
 
