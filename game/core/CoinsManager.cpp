@@ -54,8 +54,7 @@ void CoinsManager::AddDiamond(bool updateCoinsUI) {
 }
 
 void CoinsManager::Collected(bool updateCoinsUI) {
-    // A balance is money the player earned: it goes to disk now, not at the next scene change.
-    SettingsStore::Save();
+    // The balance reaches the disk with the next paced flush, not with a sync per coin.
     if (updateCoinsUI) UpdateCoinsUI();
     if (Game* game = Game::Instance()) game->PlayCoinCollectSound();
 }

@@ -372,9 +372,8 @@ void Game::UpdateLevelProgress() {
     if (share > currentProgress_) {
         const auto key = SettingsKeys::LevelProgress(scene().name());
         engine::Log::Infof("Saving progress {} : {}", key.name, share);
+        // Flushed with the other paced writes; the unlock it may earn flushes at once.
         SettingsStore::Set(key, share);
-        // The best share is the player's progress: it goes to disk now.
-        SettingsStore::Save();
         currentProgress_ = share;
     }
     CheckLevelUnlock(share);

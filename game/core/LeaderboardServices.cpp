@@ -30,7 +30,6 @@ void LeaderboardServices::HandleAchievement(const std::string& achievementName) 
         if (++hits != CountedHits) return;
     }
     SettingsStore::Set(SettingsKeys::Achievement(achievementName), true);
-    SettingsStore::Save();
     ReportAchievement(achievementName);
 }
 
@@ -54,7 +53,6 @@ void LeaderboardServices::UnlockAnimalHeadAchievement(const std::string& animalN
     engine::Log::Infof("animalAchievementNum {}", found->second);
     HandleAchievement(fmt::format("achievementCollectedAnimal{}", found->second));
     SettingsStore::Set(SettingsKeys::AnimalUnlocked(animal), true);
-    SettingsStore::Save();
 }
 
 void LeaderboardServices::SaveScore(const std::string& sceneName, bool isTimeTrial) {

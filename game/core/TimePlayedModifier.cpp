@@ -18,7 +18,6 @@ void TimePlayedModifier::Awake() {
         engine::Log::Info("TimePlayedModifier : first install");
         DateGameInstalled() = now;
         SettingsStore::Set(SettingsKeys::DateGameInstalledKey, now);
-        SettingsStore::Save();
     } else {
         engine::Log::Info("TimePlayedModifier : from Save");
         DateGameInstalled() = stored;

@@ -118,7 +118,7 @@ TEST_F(CoinsTest, CollectedCoinsAndDiamondsCarryTheBonus) {
     EXPECT_EQ(game::ItemUnlocks::GetNumCoins(), 100);
     EXPECT_EQ(game::ItemUnlocks::GetNumDiamonds(), 4);
     EXPECT_EQ(place.Get<engine::Text>("UI/Diamonds").text, "4");
-    EXPECT_FALSE(store_->HasUnsavedChanges()) << "collected money is on disk at once";
+    EXPECT_TRUE(store_->HasUnsavedChanges()) << "collected money waits for the paced flush";
     EXPECT_EQ(place.scene().FindByPath("Coin"), nullptr);
     EXPECT_EQ(place.scene().FindByPath("Diamond"), nullptr);
 }
