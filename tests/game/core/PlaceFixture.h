@@ -44,9 +44,11 @@ protected:
 /// stepped at the fixed frame.
 class Place {
 public:
-    /// Builds and starts the scene (its first frame runs the starts).
-    Place(const std::string& sceneName, const nlohmann::json& document, uint64_t seed = 1)
-        : runtime_(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, seed}) {
+    /// Builds and starts the scene (its first frame runs the starts), with scenes and prefabs
+    /// from a content folder.
+    Place(const std::string& sceneName, const nlohmann::json& document, uint64_t seed = 1,
+          const std::string& contentRoot = DRAVENTA_CONTENT_DIR)
+        : runtime_(engine::RuntimeOptions{contentRoot, seed}) {
         game::InstallGame(runtime_);
         Load(sceneName, document);
     }

@@ -112,12 +112,26 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
              EXPECT_FALSE(room.Get<game::ItemCollision>("Glass").Collided());
              EXPECT_EQ(game::Game::TotalScore(), 0);
          }},
-        {"an empty list of interactions does nothing", game::Game::PetType::Cat,
+        {"an empty list of interactions starts none, not even its own object's",
+         game::Game::PetType::Cat,
          [](InteractionRoom& room) {
              room.Get<game::EnableMultipleInteraction>("Shelf").HandleInteraction();
              room.Step();
          },
-         [](InteractionRoom& room) { EXPECT_EQ(room.Popups(), 0u); }},
+         [](InteractionRoom& room) {
+             EXPECT_EQ(room.Runs("Shelf"), 0);
+             EXPECT_EQ(room.Runs("Radio") + room.Runs("Doormat"), 0);
+         }},
+        {"a list of interactions starts each of them once", game::Game::PetType::Cat,
+         [](InteractionRoom& room) {
+             room.Get<game::EnableMultipleInteraction>("Bookcase").HandleInteraction();
+             room.Step();
+         },
+         [](InteractionRoom& room) {
+             EXPECT_EQ(room.Runs("Radio"), 1);
+             EXPECT_EQ(room.Runs("Doormat"), 1);
+             EXPECT_EQ(game::Game::TotalScore(), 0) << "starting is not scoring";
+         }},
         {"a pet that is not a cat finds scratch objects untagged", game::Game::PetType::NotCat,
          [](InteractionRoom&) {},
          [](InteractionRoom& room) {

@@ -19,6 +19,7 @@
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/ItemCollision.h"
 #include "game/interactions/ItemInteract.h"
+#include "game/pet/HandleObjectAction.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,13 @@ public:
     /// Starts of the counting interaction on an object.
     int Runs(const std::string& path) { return Get<CountingInteraction>(path).runs; }
 
-    /// The action button's press on an object: its score first, then its first interaction,
-    /// whether that is enabled or not.
+    /// The action button's press on an object, through the pet's action handler as if the
+    /// object had offered itself: its score first, then its first interaction.
     void Press(const std::string& path) {
-        engine::GameObject& object = Object(path);
-        if (auto* item = object.GetComponent<game::ItemInteract>()) item->HandleInteractionScore();
-        if (game::Interaction* first = game::Interaction::FirstOn(object))
-            first->HandleInteraction();
+        auto* action = Object("CharController").GetComponent<game::HandleObjectAction>();
+        if (!action) throw std::runtime_error("the pet has no HandleObjectAction");
+        action->CurrentActionObject = &Object(path);
+        action->HandleAction();
     }
     /// An object entering another's trigger volume.
     void Enter(const std::string& trigger, const std::string& entering) {
