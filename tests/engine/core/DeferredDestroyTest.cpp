@@ -59,16 +59,20 @@ struct LifetimeCase {
 
 void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
-class Lifetime : public testing::TestWithParam<LifetimeCase> {};
-
-TEST_P(Lifetime, ObjectsReadAsDestroyedAtOnceAndGoAtTheFlush) {
-    const LifetimeCase& c = GetParam();
+SceneHarness::Options WithWreckers() {
     SceneHarness::Options options = SceneHarness::EngineOnly();
     options.registerTypes = [](engine::ComponentRegistry& r) {
         r.Register<Wrecker>();
         r.Register<Listener>();
     };
-    SceneHarness h(c.sceneJson, options);
+    return options;
+}
+
+class Lifetime : public testing::TestWithParam<LifetimeCase> {};
+
+TEST_P(Lifetime, ObjectsReadAsDestroyedAtOnceAndGoAtTheFlush) {
+    const LifetimeCase& c = GetParam();
+    SceneHarness h(c.sceneJson, WithWreckers());
     h.Step();
     std::vector<Handle<GameObject>> gone;
     for (const std::string& path : c.gone) gone.emplace_back(h.Object(path));
@@ -141,12 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LifetimeCase>& info) { return info.param.name; });
 
 TEST(Lifetime, AMessageGoesOnToTheComponentsAfterOneThatDestroysItsObject) {
-    SceneHarness::Options options = SceneHarness::EngineOnly();
-    options.registerTypes = [](engine::ComponentRegistry& r) {
-        r.Register<Wrecker>();
-        r.Register<Listener>();
-    };
-    SceneHarness h(kThreeChildren, options);
+    SceneHarness h(kThreeChildren, WithWreckers());
     h.Step();
     GameObject& shelf = h.Object("Shelf");
     Listener& listener = *shelf.GetComponent<Listener>();
