@@ -52,12 +52,14 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string* er
 std::optional<nlohmann::json> Resources::ParseJson(const std::string& text,
                                                    const std::string& fileName,
                                                    std::string* error, int firstLine) {
-    // Parsing without exceptions gives null (a "discarded" value) for any problem: syntax, a
-    // number out of range or bytes after the value. Only then is the text walked again to say
-    // where.
+    // Parsing without exceptions gives a discarded value for any problem: syntax, a number out
+    // of range or bytes after the value. Only then is the text walked again to say where.
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (!document.is_discarded()) return document;
-    if (error) *error = JsonProblem::Describe(text, fileName, firstLine);
+    if (error) {
+        *error = JsonProblem::Describe(text, fileName, firstLine);
+        if (error->empty()) *error = fileName + ": malformed JSON";
+    }
     return std::nullopt;
 }
 
