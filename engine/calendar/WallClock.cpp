@@ -1,13 +1,21 @@
 #include "engine/calendar/WallClock.h"
 
+#include "engine/core/ProcessState.h"
+
 #include <ctime>
+#include <optional>
 
 namespace engine {
+namespace {
 
-std::optional<DateTime> WallClock::fixed_;
+struct PinnedMoment {
+    std::optional<DateTime> moment;
+};
+
+}  // namespace
 
 DateTime WallClock::Now() {
-    if (fixed_) return *fixed_;
+    if (const auto& pinned = ProcessState::Get<PinnedMoment>().moment) return *pinned;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
@@ -26,11 +34,7 @@ DateTime WallClock::Now() {
 }
 
 void WallClock::SetFixed(const DateTime& moment) {
-    fixed_ = moment;
-}
-
-void WallClock::ResetForTests() {
-    fixed_.reset();
+    ProcessState::Get<PinnedMoment>().moment = moment;
 }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include "engine/calendar/DateTime.h"
 
-#include <optional>
-
 namespace engine {
 
 /// The device's local date and time, which tests can pin to a fixed moment.
@@ -11,13 +9,8 @@ class WallClock {
 public:
     /// The pinned moment, or the real local time with its UTC offset.
     static DateTime Now();
-    /// Pins Now() to a fixed moment.
+    /// Pins Now() to a fixed moment (for the rest of the process, or until its state is reset).
     static void SetFixed(const DateTime& moment);
-    /// Goes back to the real local time.
-    static void ResetForTests();
-
-private:
-    static std::optional<DateTime> fixed_;
 };
 
 }  // namespace engine

@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-
-#include <set>
+#include "engine/core/WarnOnce.h"
 
 namespace engine {
 
@@ -34,6 +33,10 @@ void Component::SetEnabled(bool enabled) {
         scene().ActivateComponent(*this);
     else
         scene().DeactivateComponent(*this);
+}
+
+bool Component::IsBeingDestroyed() const {
+    return destroyRequested_ || (owner_ && owner_->IsBeingDestroyed());
 }
 
 bool Component::CompareTag(std::string_view tag) const {
@@ -69,12 +72,9 @@ bool Component::CallOperation(std::string_view operation, const Variant& argumen
         (*call)(*this, argument);
         return true;
     }
-    if (Log::DebugDiagnostics()) {
-        static std::set<std::string, std::less<>> reported;
-        std::string key = type_->name + "." + std::string(operation);
-        if (reported.insert(key).second)
-            Log::Warningf("'{}' has no operation named '{}'", type_->name, operation);
-    }
+    if (Log::DebugDiagnostics() && WarnOnce::First("operation " + type_->name + "." +
+                                                    std::string(operation)))
+        Log::Warningf("'{}' has no operation named '{}'", type_->name, operation);
     return false;
 }
 

@@ -90,7 +90,7 @@ public:
     /// Whether the object's tag equals a text.
     bool CompareTag(std::string_view tag) const;
     /// Whether Destroy was requested for this component or its object.
-    bool IsBeingDestroyed() const { return destroyRequested_; }
+    bool IsBeingDestroyed() const;
 
     /// Calls a named operation of this component after a delay in game seconds.
     void Invoke(std::string_view operation, float delay);

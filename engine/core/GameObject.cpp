@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-
-#include <set>
+#include "engine/core/WarnOnce.h"
 
 namespace engine {
 
@@ -28,6 +27,13 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     attached.owner_ = this;
     attached.type_ = &type;
     components_.push_back(std::move(component));
+    if (destroyRequested_) {
+        // The caller still gets a valid reference, but the component never wakes and goes with
+        // its object.
+        Log::Warningf("'{}' is being destroyed: the {} added to it is refused", name, type.name);
+        scene_.Destroy(attached);
+        return;
+    }
     scene_.Register(attached);
     if (activeInHierarchy_) scene_.ActivateComponent(attached);
 }
@@ -43,11 +49,8 @@ void GameObject::SendMessage(std::string_view operation, const Variant& argument
             received = true;
         }
     }
-    if (!received && Log::DebugDiagnostics()) {
-        static std::set<std::string, std::less<>> reported;
-        if (reported.insert(std::string(operation)).second)
-            Log::Warningf("No component of '{}' answers the message '{}'", name, operation);
-    }
+    if (!received && Log::DebugDiagnostics() && WarnOnce::First("message " + std::string(operation)))
+        Log::Warningf("No component of '{}' answers the message '{}'", name, operation);
 }
 
 void GameObject::BroadcastMessage(std::string_view operation, const Variant& argument) const {

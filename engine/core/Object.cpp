@@ -37,11 +37,16 @@ Object::Object() {
 }
 
 Object::~Object() {
-    SlotTable& table = Table();
-    SlotEntry& entry = table.entries[slot_];
+    Retire();
+    Table().free.push_back(slot_);
+}
+
+void Object::Retire() {
+    if (retired_) return;
+    retired_ = true;
+    SlotEntry& entry = Table().entries[slot_];
     entry.instance = nullptr;
     ++entry.generation;
-    table.free.push_back(slot_);
 }
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation) {

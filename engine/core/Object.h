@@ -25,8 +25,15 @@ public:
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
 private:
+    friend class Scene;
+
+    /// Makes every handle to this instance resolve to nothing from now on, while the instance
+    /// itself lives on until its scene drains the destruction queue.
+    void Retire();
+
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
+    bool retired_ = false;
 };
 
 }  // namespace engine

@@ -66,21 +66,36 @@ GameObject* Scene::Clone(const GameObject& original, Transform* parent) {
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
+    if (object.destroyRequested_) return;
     if (delay > 0) {
         delayedDestroys_.push_back({object, context_.time.timeAsDouble() + delay});
         return;
     }
-    if (object.destroyRequested_) return;
-    object.destroyRequested_ = true;
-    pendingDestroys_.push_back(object);
-    if (!Dispatching()) DestroyPending();
+    MarkDestroyed(object);
+    pendingDestroys_.push_back(&object);
 }
 
 void Scene::Destroy(Component& component) {
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
-    pendingComponentDestroys_.push_back(component);
-    if (!Dispatching()) DestroyPending();
+    static_cast<Object&>(component).Retire();
+    pendingComponentDestroys_.push_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+    if (Dispatching()) return;
+    ApplyPendingActivations();
+    DestroyPending();
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    object.destroyRequested_ = true;
+    static_cast<Object&>(object).Retire();
+    static_cast<Object&>(object.transform()).Retire();
+    // The components finish the frame's callbacks; only their handles go at once.
+    for (const auto& component : object.components_) static_cast<Object&>(*component).Retire();
+    for (Transform* child : object.transform().children())
+        if (!child->gameObject().destroyRequested_) MarkDestroyed(child->gameObject());
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
@@ -95,7 +110,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* Scene::FindByPath(std::string_view path) const {
-    return ResolveObjectPath(RootObjects(), path);
+    GameObject* found = ResolveObjectPath(RootObjects(), path);
+    return found && !found->destroyRequested_ ? found : nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -126,10 +142,7 @@ void Scene::Awaken() {
     for (GameObject* root : RootObjects()) RefreshHierarchy(*root, true);
     for (auto& system : systems_) system->OnSceneStarted(*this);
     --dispatching_;
-    if (!Dispatching()) {
-        ApplyPendingActivations();
-        DestroyPending();
-    }
+    FlushDestroyed();
 }
 
 void Scene::AwakenSubtree(GameObject& root) {
@@ -138,10 +151,7 @@ void Scene::AwakenSubtree(GameObject& root) {
     ++dispatching_;
     RefreshHierarchy(root, parentActive);
     --dispatching_;
-    if (!Dispatching()) {
-        ApplyPendingActivations();
-        DestroyPending();
-    }
+    if (!Dispatching()) ApplyPendingActivations();
 }
 
 void Scene::Register(Component& component) {
@@ -205,10 +215,7 @@ void Scene::RequestActive(GameObject& object, bool active) {
     ++dispatching_;
     RefreshHierarchy(object, parent ? parent->gameObject().activeInHierarchy() : true);
     --dispatching_;
-    if (!Dispatching()) {
-        ApplyPendingActivations();
-        DestroyPending();
-    }
+    if (!Dispatching()) ApplyPendingActivations();
 }
 
 void Scene::ApplyPendingActivations() {
@@ -234,20 +241,18 @@ void Scene::DestroyPending() {
     std::vector<Component*> doomedComponents;
     // OnDestroy callbacks may ask for more destruction; keep going until nothing is left.
     while (!pendingDestroys_.empty() || !pendingComponentDestroys_.empty()) {
-        std::vector<Handle<GameObject>> objects = std::move(pendingDestroys_);
+        std::vector<GameObject*> objects = std::move(pendingDestroys_);
         pendingDestroys_.clear();
-        for (const Handle<GameObject>& handle : objects)
-            if (GameObject* object = handle.Get()) Teardown(*object, doomed);
-        std::vector<Handle<Component>> components = std::move(pendingComponentDestroys_);
+        for (GameObject* object : objects) Teardown(*object, doomed);
+        std::vector<Component*> components = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
-        for (const Handle<Component>& handle : components) {
-            Component* component = handle.Get();
-            if (!component ||
-                std::find(doomed.begin(), doomed.end(), component->owner_) != doomed.end())
+        for (Component* component : components) {
+            if (std::find(doomed.begin(), doomed.end(), component->owner_) != doomed.end())
                 continue;
             TeardownComponent(*component);
             doomedComponents.push_back(component);
         }
+        QueueOrphanedChildren(doomed);
     }
     --dispatching_;
     if (doomed.empty() && doomedComponents.empty()) return;
@@ -261,17 +266,28 @@ void Scene::DestroyPending() {
     // Children leave their parents first, so that no transform is left pointing at a dead one.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
         (*it)->transform().SetParent(nullptr, false);
+    std::erase_if(invokes_, [](const ScheduledCall& call) { return !call.target; });
     std::erase_if(objects_,
                   [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+}
+
+void Scene::QueueOrphanedChildren(const std::vector<GameObject*>& doomed) {
+    // An OnDestroy may have put a new child under an object that is going: it goes too.
+    for (GameObject* object : doomed)
+        for (Transform* child : object->transform().children())
+            if (!child->gameObject().destroyRequested_) Destroy(child->gameObject());
 }
 
 void Scene::Teardown(GameObject& object, std::vector<GameObject*>& doomed) {
     if (std::find(doomed.begin(), doomed.end(), &object) != doomed.end()) return;
     doomed.push_back(&object);
-    object.destroyRequested_ = true;
+    MarkDestroyed(object);
     std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) Teardown(child->gameObject(), doomed);
-    for (const auto& component : object.components_) TeardownComponent(*component);
+    // Index loop: callbacks cannot add components here (a doomed object refuses them), but the
+    // list must not be walked by iterator while user code runs.
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        TeardownComponent(*object.components_[i]);
     object.activeInHierarchy_ = false;
     tweens_.KillAll(object);
 }
@@ -279,7 +295,6 @@ void Scene::Teardown(GameObject& object, std::vector<GameObject*>& doomed) {
 void Scene::TeardownComponent(Component& component) {
     component.destroyRequested_ = true;
     DeactivateComponent(component);
-    CancelInvokes(component, {});
     routines_.StopAll(component);
     if (component.awoken_) {
         component.awoken_ = false;
@@ -340,8 +355,7 @@ void Scene::LateUpdate() {
 }
 
 void Scene::EndFrame() {
-    ApplyPendingActivations();
-    DestroyPending();
+    FlushDestroyed();
 }
 
 void Scene::ScheduleInvoke(Component& target, std::string_view operation, float delay, float rate) {

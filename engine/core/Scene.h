@@ -18,9 +18,10 @@
 namespace engine {
 
 /// One loaded scene: its objects, their frame dispatch, scheduled calls, routines, tweens and
-/// per-scene systems. Destruction and activation changes asked for while the scene is running
-/// its callbacks take effect at the end of the frame; objects created during a frame start
-/// updating in the next one.
+/// per-scene systems. Destruction is always queued and takes effect at the end of the frame (or
+/// at an explicit flush); activation changes asked for while the scene is running its callbacks
+/// take effect at the end of the frame; objects created during a frame start updating in the
+/// next one.
 class Scene {
 public:
     /// An empty scene using a context's services.
@@ -48,11 +49,15 @@ public:
                             Transform* parent = nullptr);
     /// Copies an object and its subtree (through its scene data); nullptr on failure.
     GameObject* Clone(const GameObject& original, Transform* parent = nullptr);
-    /// Destroys an object and its subtree at the end of the frame, or after a delay in game
-    /// seconds.
+    /// Queues an object and its subtree for destruction (now, or after a delay in game seconds).
+    /// From the moment it is queued it reads as destroyed and handles to it resolve to nothing;
+    /// it is freed when the queue drains at the end of the frame.
     void Destroy(GameObject& object, float delay = 0);
-    /// Destroys one component at the end of the frame.
+    /// Queues one component for destruction at the end of the frame.
     void Destroy(Component& component);
+    /// Drains the destruction queue and pending activation changes now; for tools and tests
+    /// that work between frames (ignored while the scene runs callbacks).
+    void FlushDestroyed();
 
     /// The first active object with a name, or at a path "A/B/C" from a root.
     GameObject* Find(std::string_view nameOrPath) const;
@@ -154,6 +159,8 @@ private:
     void RequestActive(GameObject& object, bool active);
     void ApplyPendingActivations();
     void DestroyPending();
+    void MarkDestroyed(GameObject& object);
+    void QueueOrphanedChildren(const std::vector<GameObject*>& doomed);
     void Teardown(GameObject& object, std::vector<GameObject*>& doomed);
     void TeardownComponent(Component& component);
     void RunInvokes();
@@ -171,8 +178,10 @@ private:
     std::vector<Component*> fixedList_;
     std::vector<Component*> lateList_;
     std::vector<Handle<GameObject>> pendingActivations_;
-    std::vector<Handle<GameObject>> pendingDestroys_;
-    std::vector<Handle<Component>> pendingComponentDestroys_;
+    // Raw pointers: a queued instance is freed only when this queue drains, while its handles
+    // already resolve to nothing.
+    std::vector<GameObject*> pendingDestroys_;
+    std::vector<Component*> pendingComponentDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<ScheduledCall> invokes_;
     uint64_t invokeOrder_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -15,7 +16,9 @@ int Time::BeginFrame(float realSeconds) {
     accumulator_ += deltaTime_;
     // A tiny tolerance keeps a frame of exactly one fixed step from losing it to rounding.
     constexpr double kTolerance = 1e-7;
-    int steps = static_cast<int>(std::floor((accumulator_ + kTolerance) / fixedDeltaTime_));
+    const double whole = std::floor((accumulator_ + kTolerance) / fixedDeltaTime_);
+    // Compared as a double first: a huge time scale must not overflow the step count.
+    int steps = whole > 0 ? static_cast<int>(std::min<double>(whole, INT_MAX)) : 0;
     if (steps > maxFixedStepsPerFrame) {
         steps = maxFixedStepsPerFrame;
         accumulator_ = steps * static_cast<double>(fixedDeltaTime_);

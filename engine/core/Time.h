@@ -26,6 +26,8 @@ public:
     }
     /// Game seconds at the current fixed step.
     float fixedTime() const { return static_cast<float>(fixedTime_); }
+    /// Game seconds at the last fixed step, as a double, for interpolating after hours of play.
+    double fixedTimeAsDouble() const { return fixedTime_; }
     /// How fast game time runs against real time; 0 stops it.
     float timeScale() const { return timeScale_; }
     /// Sets the time scale (negative values count as 0).

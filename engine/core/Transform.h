@@ -114,7 +114,11 @@ public:
     uint64_t LocalVersion() const { return version_; }
 
 private:
-    void Touch() { ++version_; }
+    // A change of the local pose or the parent: the world pose of this transform and of every
+    // descendant is computed again when next read.
+    void Touch();
+    void MarkWorldDirty();
+    void RefreshWorld() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -123,6 +127,14 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    // The world pose, cached. A dirty transform has only dirty descendants, so marking stops at
+    // the first one already dirty.
+    mutable glm::mat4 world_{1};
+    mutable glm::mat4 worldInverse_{1};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1, 1, 1};
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

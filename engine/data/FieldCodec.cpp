@@ -40,11 +40,12 @@ bool ReadNumbers(const nlohmann::json& value, float* out, size_t n, ReadContext&
                                       KindOf(value[i])));
             return false;
         }
-        out[i] = value[i].get<float>();
-        if (!std::isfinite(out[i])) {
-            context.Error(fmt::format("element {} is not a finite number", i));
+        std::optional<float> number = JsonNumber::Float(value[i]);
+        if (!number) {
+            context.Error(fmt::format("element {} is out of the float range", i));
             return false;
         }
+        out[i] = *number;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/data/ReadContext.h"
 #include "engine/math/Color.h"
 
@@ -61,9 +62,10 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& value, int& out, ReadContext& context) {
-        if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
-            value.get<int64_t>() <= INT32_MAX)
-            out = value.get<int>();
+        if (std::optional<int> number = JsonNumber::Int32(value))
+            out = *number;
+        else if (value.is_number_integer())
+            context.Error("integer out of the 32-bit range");
         else
             context.Error("expected a 32-bit integer, got " + detail::KindOf(value));
     }
@@ -73,8 +75,10 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& value, float& out, ReadContext& context) {
-        if (value.is_number())
-            out = value.get<float>();
+        if (std::optional<float> number = JsonNumber::Float(value))
+            out = *number;
+        else if (value.is_number())
+            context.Error("number out of the float range");
         else
             context.Error("expected a number, got " + detail::KindOf(value));
     }

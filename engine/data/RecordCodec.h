@@ -97,10 +97,12 @@ struct FieldCodec<Variant> {
             out = std::monostate{};
         else if (value.is_boolean())
             out = value.get<bool>();
-        else if (value.is_number_integer())
-            out = value.get<int>();
+        else if (std::optional<int> integer = JsonNumber::Int32(value))
+            out = *integer;
+        else if (std::optional<float> number = JsonNumber::Float(value))
+            out = *number;
         else if (value.is_number())
-            out = value.get<float>();
+            context.Error("number out of range");
         else if (value.is_string())
             out = value.get<std::string>();
         else

@@ -1,5 +1,7 @@
 #include "engine/data/Resources.h"
 
+#include "engine/data/JsonProblem.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -49,29 +51,16 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string* er
 
 std::optional<nlohmann::json> Resources::ParseJson(const std::string& text,
                                                    const std::string& fileName,
-                                                   std::string* error) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& problem) {
-        size_t offset = std::min<size_t>(problem.byte > 0 ? problem.byte - 1 : 0, text.size());
-        size_t line = 1;
-        size_t column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        if (error) {
-            std::string what = problem.what();
-            size_t colon = what.rfind(": ");
-            *error = fmt::format("{}:{}:{}: malformed JSON: {}", fileName, line, column,
-                                 colon == std::string::npos ? what : what.substr(colon + 2));
-        }
-        return std::nullopt;
+                                                   std::string* error, int firstLine) {
+    // Parsing without exceptions gives a discarded value for any problem: syntax, a number out
+    // of range or bytes after the value. Only then is the text walked again to say where.
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_discarded()) return document;
+    if (error) {
+        *error = JsonProblem::Describe(text, fileName, firstLine);
+        if (error->empty()) *error = fileName + ": malformed JSON";
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {

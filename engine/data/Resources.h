@@ -27,9 +27,11 @@ public:
     /// The parsed JSON document at a resource path; nullptr with error set when it is missing or
     /// malformed (the error names the file, and the line and column for a syntax error).
     const nlohmann::json* LoadJson(std::string_view path, std::string* error) const;
-    /// Parses JSON text, describing a syntax error with its line and column.
+    /// Parses JSON text, describing a syntax error, a number out of range or bytes after the
+    /// value with its line (counted from firstLine), column and field.
     static std::optional<nlohmann::json> ParseJson(const std::string& text,
-                                                   const std::string& fileName, std::string* error);
+                                                   const std::string& fileName, std::string* error,
+                                                   int firstLine = 1);
     /// Reads a whole file; nullopt when it cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
     /// Forgets cached documents.

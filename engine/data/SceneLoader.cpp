@@ -44,6 +44,17 @@ void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, Read
     context.SetField({});
 }
 
+// Any conversion the field readers did not check still ends as an error of the file, never as an
+// exception out of the loader.
+template <class F>
+void GuardConversions(ReadContext& context, F build) {
+    try {
+        build();
+    } catch (const nlohmann::json::exception& problem) {
+        context.Error(problem.what());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLoader::BuildScene(const nlohmann::json& document,
@@ -69,9 +80,11 @@ std::vector<std::string> SceneLoader::BuildScene(const nlohmann::json& document,
         context.Error("\"objects\" must be an array of objects");
         return context.Errors();
     }
-    for (const nlohmann::json& spec : *objects)
-        BuildObject(spec, scene, nullptr, {}, context, 0, true);
-    context.ResolveReferences();
+    GuardConversions(context, [&] {
+        for (const nlohmann::json& spec : *objects)
+            BuildObject(spec, scene, nullptr, {}, context, 0, true);
+        context.ResolveReferences();
+    });
     return context.Errors();
 }
 
@@ -88,8 +101,10 @@ GameObject* SceneLoader::BuildSubtree(const nlohmann::json& objectDocument,
     GameObject* root = nullptr;
     {
         BuildingGuard building(scene);
-        root = BuildObject(objectDocument, scene, parent, {}, context, 0, true);
-        context.ResolveReferences();
+        GuardConversions(context, [&] {
+            root = BuildObject(objectDocument, scene, parent, {}, context, 0, true);
+            context.ResolveReferences();
+        });
     }
     return Finish(root, scene, context);
 }

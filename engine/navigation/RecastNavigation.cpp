@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
@@ -45,8 +46,8 @@ Settings ReadSettings(const nlohmann::json& sceneSettings) {
     for (auto [key, target] : keys) {
         auto value = navigation->find(key);
         if (value == navigation->end()) continue;
-        if (value->is_number() && value->get<float>() >= 0)
-            *target = value->get<float>();
+        if (std::optional<float> number = JsonNumber::Float(*value); number && *number >= 0)
+            *target = *number;
         else
             Log::Errorf(
                 "Scene navigation setting \"{}\" must be a number of at least 0, got {}; "

@@ -271,7 +271,7 @@ public:
     void Update(Scene& scene, float) override {
         const Time& time = scene.context().time;
         float alpha = static_cast<float>(
-            std::clamp((time.timeAsDouble() - time.fixedTime()) / time.fixedDeltaTime(), 0.0, 1.0));
+            std::clamp((time.timeAsDouble() - time.fixedTimeAsDouble()) / time.fixedDeltaTime(), 0.0, 1.0));
         for (auto& record : records_) {
             Rigidbody* body = record->body.Get();
             GameObject* owner = record->owner.Get();

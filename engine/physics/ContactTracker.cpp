@@ -80,11 +80,10 @@ void ContactTracker::Notify(const Pair& pair, Phase phase) {
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (!a || !b) return;
+    // Both sides hear of the contact even when the first side's callbacks destroy the second:
+    // destruction is queued until the end of the frame, so both colliders outlive this call.
     NotifySide(*a, pair.bodyA, *b, pair.bodyB, pair, false, phase);
-    // The first side's callbacks may have destroyed the second collider.
-    a = pair.a.Get();
-    b = pair.b.Get();
-    if (a && b) NotifySide(*b, pair.bodyB, *a, pair.bodyA, pair, true, phase);
+    NotifySide(*b, pair.bodyB, *a, pair.bodyA, pair, true, phase);
 }
 
 void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBody, Collider& other,
@@ -105,11 +104,10 @@ void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBod
     Handle<GameObject> listeners[2] = {self.gameObject(), {}};
     if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
         listeners[1] = body->gameObject();
-    Handle<Collider> otherHandle = other;
     for (const Handle<GameObject>& listener : listeners) {
-        // Index loop with fresh lookups: callbacks may add components or destroy colliders.
+        // Index loop with fresh lookups: callbacks may add components or destroy the listener.
         for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
-            if (i >= object->components().size() || !otherHandle) break;
+            if (i >= object->components().size()) break;
             Component& component = *object->components()[i];
             if (component.IsBeingDestroyed()) continue;
             if (pair.trigger) {

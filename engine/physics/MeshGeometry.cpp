@@ -1,8 +1,11 @@
 #include "engine/physics/MeshGeometry.h"
 
+#include "engine/data/JsonNumber.h"
 #include "engine/data/Resources.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -29,10 +32,12 @@ MeshGeometry MakeQuad(glm::vec3 right, glm::vec3 up, float size) {
 bool ReadVertices(const nlohmann::json& list, MeshGeometry& mesh) {
     if (!list.is_array()) return false;
     for (const nlohmann::json& v : list) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-            !v[2].is_number())
-            return false;
-        mesh.vertices.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+        if (!v.is_array() || v.size() != 3) return false;
+        const std::optional<float> x = JsonNumber::Float(v[0]);
+        const std::optional<float> y = JsonNumber::Float(v[1]);
+        const std::optional<float> z = JsonNumber::Float(v[2]);
+        if (!x || !y || !z) return false;
+        mesh.vertices.push_back({*x, *y, *z});
     }
     return true;
 }

@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/physics/Collider.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -38,17 +40,22 @@ void PhysicsWorld::ReadSettings(const nlohmann::json& sceneSettings) {
     auto physics = sceneSettings.find("physics");
     if (physics == sceneSettings.end()) return;
     if (auto g = physics->find("gravity"); g != physics->end()) {
-        if (g->is_array() && g->size() == 3 && (*g)[0].is_number() && (*g)[1].is_number() &&
-            (*g)[2].is_number())
-            gravity_ = {(*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>()};
+        std::optional<float> axes[3];
+        if (g->is_array() && g->size() == 3)
+            for (size_t i = 0; i < 3; ++i) axes[i] = JsonNumber::Float((*g)[i]);
+        if (axes[0] && axes[1] && axes[2])
+            gravity_ = {*axes[0], *axes[1], *axes[2]};
         else
             Log::Errorf("Scene physics setting \"gravity\" must be [x, y, z], got {}", g->dump());
     }
     if (auto pairs = physics->find("ignoreLayerCollisions"); pairs != physics->end()) {
         for (const nlohmann::json& pair : pairs->is_array() ? *pairs : nlohmann::json::array()) {
-            if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() &&
-                pair[1].is_number_integer())
-                IgnoreLayerCollision(pair[0].get<int>(), pair[1].get<int>());
+            std::optional<int> a = pair.is_array() && pair.size() == 2
+                                       ? JsonNumber::Int32(pair[0])
+                                       : std::nullopt;
+            std::optional<int> b = a ? JsonNumber::Int32(pair[1]) : std::nullopt;
+            if (a && b)
+                IgnoreLayerCollision(*a, *b);
             else
                 Log::Errorf(
                     "Scene physics setting \"ignoreLayerCollisions\": {} is not a layer "

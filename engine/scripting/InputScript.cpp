@@ -124,7 +124,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName,
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string where = fmt::format("{}:{}", fileName, number);
         std::string parseProblem;
-        auto document = Resources::ParseJson(line, where, &parseProblem);
+        auto document = Resources::ParseJson(line, fileName, &parseProblem, number);
         if (!document) {
             problem = parseProblem;
             return false;
@@ -138,7 +138,13 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName,
             auto factory = factories_.find(key);
             if (factory == factories_.end()) continue;
             std::string stepProblem;
-            step = factory->second(*document, stepProblem);
+            try {
+                step = factory->second(*document, stepProblem);
+            } catch (const nlohmann::json::exception& error) {
+                // A step that reads a value of the wrong kind names it in the library's words.
+                stepProblem = fmt::format("\"{}\": {}", key, error.what());
+                step = nullptr;
+            }
             if (!step) {
                 problem = where + ": " + stepProblem;
                 return false;

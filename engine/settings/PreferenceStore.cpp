@@ -15,7 +15,10 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend)
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& path) {
-    return std::make_unique<PreferenceStore>(SqlitePreferenceBackend::Open(path));
+    std::unique_ptr<SqlitePreferenceBackend> file = SqlitePreferenceBackend::Open(path);
+    // The backend has logged why the file cannot be used; the run goes on in memory.
+    if (!file->IsOpen()) return InMemory();
+    return std::make_unique<PreferenceStore>(std::move(file));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {

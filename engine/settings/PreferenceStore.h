@@ -29,7 +29,9 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     /// A store kept in an SQLite file (for example <profile dir>/settings.db); a corrupt file is
-    /// moved aside and a fresh store started.
+    /// moved aside and a fresh store started. A file that cannot be used for any other reason
+    /// (read-only or missing folder, locked file) is left untouched and the run keeps its
+    /// settings in memory.
     static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& path);
     /// A store that keeps its saved entries in memory only.
     static std::unique_ptr<PreferenceStore> InMemory();

@@ -16,19 +16,12 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
-// Failures that mean the file itself is not a usable settings database. Busy, locked, out of
-// memory or disk errors are not among them: the file may be fine and must stay where it is.
-bool MeansUnusableFile(int code) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_ERROR:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
-    }
+// Only a file SQLite itself calls "not a database" or corrupt is moved aside. A missing or
+// read-only folder, a locked file, a full disk or any other error says nothing against the file,
+// which may hold a healthy save and must stay where it is.
+bool MeansCorruptFile(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
@@ -92,13 +85,15 @@ struct SqlitePreferenceBackend::Connection {
     // Opens the file and reads every entry; returns an SQLite result code and fills the error.
     int Open(const std::filesystem::path& path, const std::string& where,
              std::vector<std::pair<std::string, PreferenceValue>>& entries, std::string& error) {
+        error.clear();
         int code =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code == SQLITE_OK) code = sqlite3_busy_timeout(db, 2000);
         for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
             if (code == SQLITE_OK) code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         }
-        if (code == SQLITE_OK) code = CheckIntegrity();
+        if (code == SQLITE_OK) code = CheckIntegrity(error);
+        if (code != SQLITE_OK && !error.empty()) return code;
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
             {&begin, "BEGIN IMMEDIATE"},
             {&commit, "COMMIT"},
@@ -115,13 +110,17 @@ struct SqlitePreferenceBackend::Connection {
         return code;
     }
 
-    int CheckIntegrity() {
+    // A failed check is corruption, described by the check's own first finding (SQLite's last
+    // error message would still say "not an error").
+    int CheckIntegrity(std::string& problem) {
         sqlite3_stmt* check = nullptr;
         int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
         if (code == SQLITE_OK) code = sqlite3_step(check);
         if (code == SQLITE_ROW) {
             const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            code = verdict && std::string_view(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+            const std::string_view finding = verdict ? verdict : "no verdict";
+            code = finding == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+            if (code != SQLITE_OK) problem = "integrity check failed: " + std::string(finding);
         }
         sqlite3_finalize(check);
         return code;
@@ -196,24 +195,25 @@ std::unique_ptr<SqlitePreferenceBackend> SqlitePreferenceBackend::Open(
 
     std::string error;
     int code = attempt(error);
-    if (code != SQLITE_OK && MeansUnusableFile(code) && std::filesystem::exists(path, ignored)) {
+    if (code != SQLITE_OK && MeansCorruptFile(code) && std::filesystem::exists(path, ignored)) {
         const std::filesystem::path aside = MoveAside(path);
         if (aside.empty()) {
-            Log::Errorf(
-                "Settings file {} could not be read ({}) nor moved aside; settings will "
-                "not be saved this run",
+            Log::Warningf(
+                "Settings file {} is corrupt ({}) and cannot be moved aside; settings are kept "
+                "in memory for this run",
                 path.string(), error);
             return backend;
         }
         Log::Warningf(
-            "Settings file {} could not be read ({}); moved it aside to {} and started "
-            "a fresh store",
+            "Settings file {} is corrupt ({}); moved it aside to {} and started a fresh store",
             path.string(), error, aside.string());
         code = attempt(error);
     }
     if (code != SQLITE_OK)
-        Log::Errorf("Could not open settings file {} ({}); settings will not be saved this run",
-                    path.string(), error);
+        Log::Warningf(
+            "Settings file {} cannot be used ({}); settings are kept in memory for this run and "
+            "the file is left untouched",
+            path.string(), error);
     return backend;
 }
 

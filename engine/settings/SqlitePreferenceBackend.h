@@ -8,11 +8,12 @@
 namespace engine {
 
 /// Keeps preferences in one SQLite file (write-ahead log, full sync) with a table of key, kind
-/// and value. A file that is not a readable settings database is moved aside, never overwritten.
+/// and value. A file that SQLite reports as not a database or corrupt is moved aside, never
+/// overwritten; any other failure leaves the file alone.
 class SqlitePreferenceBackend : public PreferenceBackend {
 public:
-    /// Opens or creates the file. When it cannot be opened even fresh, the backend still exists
-    /// but every commit fails (and says so), so the game runs on without claiming saves.
+    /// Opens or creates the file. When it cannot be opened (a warning says why), the backend
+    /// still exists but is not open, and every commit fails.
     static std::unique_ptr<SqlitePreferenceBackend> Open(const std::filesystem::path& path);
     ~SqlitePreferenceBackend() override;
 

@@ -160,9 +160,16 @@ void TweenManager::Finish(Tween& tween, bool complete) {
     if (tween.killed) return;
     tween.killed = true;
     if (!complete) return;
-    if (!tween.started && tween.begin) tween.begin();
-    if (tween.apply) tween.apply(Evaluate(tween.ease, 1));
-    if (tween.onComplete) std::function<void()>(tween.onComplete)();
+    // The callbacks may start tweens and move the list, so nothing of the tween is read after
+    // the first one runs.
+    const bool started = tween.started;
+    const float end = Evaluate(tween.ease, 1);
+    auto begin = tween.begin;
+    auto apply = tween.apply;
+    auto onComplete = tween.onComplete;
+    if (!started && begin) begin();
+    if (apply) apply(end);
+    if (onComplete) onComplete();
 }
 
 void TweenManager::Step() {

@@ -15,7 +15,7 @@ namespace {
 
 std::int32_t WithBonus(std::int32_t amount) {
     const std::int64_t total =
-        static_cast<std::int64_t>(amount) * TimePlayedModifier::ScoreBonusModifier;
+        static_cast<std::int64_t>(amount) * TimePlayedModifier::ScoreBonusModifier();
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -54,8 +54,7 @@ void CoinsManager::AddDiamond(bool updateCoinsUI) {
 }
 
 void CoinsManager::Collected(bool updateCoinsUI) {
-    // A balance is money the player earned: it goes to disk now, not at the next scene change.
-    SettingsStore::Save();
+    // The balance reaches the disk with the next paced flush, not with a sync per coin.
     if (updateCoinsUI) UpdateCoinsUI();
     if (Game* game = Game::Instance()) game->PlayCoinCollectSound();
 }

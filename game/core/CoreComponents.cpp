@@ -32,7 +32,7 @@ namespace {
 
 void WriteLevelState(engine::Runtime&, nlohmann::json& summary) {
     const Game* game = Game::Instance();
-    summary["score"] = Game::TotalScore;
+    summary["score"] = Game::TotalScore();
     summary["progress"] = game ? game->points().Share() : 0.0f;
     summary["bestProgress"] = game ? game->currentProgress() : 0.0f;
     summary["coins"] = ItemUnlocks::GetNumCoins();

@@ -19,6 +19,7 @@
 #include "game/core/AsciiText.h"
 #include "game/core/CoinsManager.h"
 #include "game/core/GameMode.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/LeaderboardServices.h"
 #include "game/core/LevelCatalogue.h"
 #include "game/core/SceneLoading.h"
@@ -143,33 +144,51 @@ CoinsManager* Game::coinsManager() const {
     return coinsManager_.Get();
 }
 
-void Game::ResetForTests() {
-    instance_.Reset();
-    PetName.reset();
-    CurrentPetType = PetType::Cat;
-    CurrentAccessory.clear();
-    TotalScore = 0;
-    TimeTrialScore = 0;
-    TimeTrialMode = false;
+Game* Game::Instance() {
+    return GameProcessState::Get().game.Get();
+}
+
+std::optional<std::string>& Game::PetName() {
+    return GameProcessState::Get().petName;
+}
+
+Game::PetType& Game::CurrentPetType() {
+    return GameProcessState::Get().currentPetType;
+}
+
+std::string& Game::CurrentAccessory() {
+    return GameProcessState::Get().currentAccessory;
+}
+
+int& Game::TotalScore() {
+    return GameProcessState::Get().totalScore;
+}
+
+int& Game::TimeTrialScore() {
+    return GameProcessState::Get().timeTrialScore;
+}
+
+bool& Game::TimeTrialMode() {
+    return GameProcessState::Get().timeTrialMode;
 }
 
 void Game::Awake() {
-    engine::Log::Info("Pet Name : " + PetName.value_or(""));
-    instance_ = this;
+    engine::Log::Info("Pet Name : " + PetName().value_or(""));
+    GameProcessState::Get().game = this;
     engine::Log::Info("Game created");
     LoadPet();
 }
 
 void Game::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (Instance() == this) GameProcessState::Get().game.Reset();
 }
 
 void Game::LoadPet() {
-    if (!PetName) {
-        PetName = DefaultPetName;
-        CurrentPetType = PetType::Cat;
+    if (!PetName()) {
+        PetName() = DefaultPetName;
+        CurrentPetType() = PetType::Cat;
     }
-    const std::string wanted = AsciiText::Lower(*PetName);
+    const std::string wanted = AsciiText::Lower(*PetName());
     for (const auto& pet : Pets) {
         engine::GameObject* object = pet.Get();
         if (!object) continue;
@@ -179,15 +198,15 @@ void Game::LoadPet() {
     }
     engine::GameObject* player = PetPlayer.Get();
     if (!player) {
-        engine::Log::Warningf("No pet named {} under {}", *PetName, gameObject().name);
+        engine::Log::Warningf("No pet named {} under {}", *PetName(), gameObject().name);
         return;
     }
     engine::Transform* model =
-        engine::GameExtensions::FindChildByName(player->transform(), *PetName);
+        engine::GameExtensions::FindChildByName(player->transform(), *PetName());
     WearItems* wearItems = model ? WearItems::SetWearItems(*model) : nullptr;
-    if (!WearItems::IsNoAccessory(CurrentAccessory)) {
-        engine::Log::Info("CurrentAccessory : " + CurrentAccessory);
-        engine::GameObject* accessory = WearItems::LoadAccessory(scene(), CurrentAccessory);
+    if (!WearItems::IsNoAccessory(CurrentAccessory())) {
+        engine::Log::Info("CurrentAccessory : " + CurrentAccessory());
+        engine::GameObject* accessory = WearItems::LoadAccessory(scene(), CurrentAccessory());
         if (accessory && Contains(scene().name(), "Tutorial")) {
             accessory->layer = NoLightLayer;
             for (engine::Transform* child : accessory->transform().children())
@@ -200,12 +219,12 @@ void Game::LoadPet() {
 
 void Game::Start() {
     const std::string& sceneName = scene().name();
-    const bool survival = GameMode::GameType == GameTypeMode::Survival;
+    const bool survival = GameMode::GameType() == GameTypeMode::Survival;
     if (engine::GameObject* player = PetPlayer.Get()) {
         StartPos = player->transform().position();
         StartRot = player->transform().eulerAngles();
     }
-    TotalScore = 0;
+    TotalScore() = 0;
     if (!Contains(sceneName, "Redirect")) time().SetTimeScale(1);
     SetActive(Roof, true);
     if (engine::Text* label = SceneLoading::FindLabel(scene())) {
@@ -213,14 +232,14 @@ void Game::Start() {
         label->gameObject().SetActive(false);
     }
     ApplySound();
-    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore));
+    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore()));
     for (AchievementHandler* handler : scene().FindObjectsOfType<AchievementHandler>())
         achievementHandlers_.emplace_back(handler);
     CalculateLevelPoints();
     currentProgress_ = ReadBestShare(sceneName);
     // An unlock earned in an earlier visit but lost before it reached the disk is recorded now.
     if (!survival && currentProgress_ > MinLevelUnlock) UnlockNextPlace(currentProgress_);
-    if (CurrentPetType == PetType::NotCat)
+    if (CurrentPetType() == PetType::NotCat)
         for (engine::GameObject* scratch : scene().FindGameObjectsWithTag("ScratchObject"))
             scratch->tag = "Untagged";
     if (!survival) TutorialCheck();
@@ -234,7 +253,7 @@ void Game::Start() {
     if (!survival) StartRoutine(StartCamera());
     if (engine::GameObject* modifier = scene().Find("ModifierLabel"))
         if (auto* text = modifier->GetComponent<engine::Text>())
-            text->SetText(fmt::format("{}x", TimePlayedModifier::ScoreBonusModifier));
+            text->SetText(fmt::format("{}x", TimePlayedModifier::ScoreBonusModifier()));
 }
 
 void Game::ApplySound() {
@@ -330,9 +349,9 @@ void Game::ShowScore(const std::string& itemName, int itemScore) {
             },
             popup);
     }
-    TotalScore += itemScore;
-    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore));
-    if (TimeTrialMode) TimeTrialScore += itemScore;
+    TotalScore() += itemScore;
+    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore()));
+    if (TimeTrialMode()) TimeTrialScore() += itemScore;
 }
 
 void Game::CountItemInteraction(const ItemInteract& itemInteract) {
@@ -353,16 +372,15 @@ void Game::UpdateLevelProgress() {
     if (share > currentProgress_) {
         const auto key = SettingsKeys::LevelProgress(scene().name());
         engine::Log::Infof("Saving progress {} : {}", key.name, share);
+        // Flushed with the other paced writes; the unlock it may earn flushes at once.
         SettingsStore::Set(key, share);
-        // The best share is the player's progress: it goes to disk now.
-        SettingsStore::Save();
         currentProgress_ = share;
     }
     CheckLevelUnlock(share);
 }
 
 void Game::CheckLevelUnlock(float share) {
-    if (GameMode::GameType == GameTypeMode::Survival || levelUnlockShown_) return;
+    if (GameMode::GameType() == GameTypeMode::Survival || levelUnlockShown_) return;
     if (!UnlockNextPlace(share)) return;
     SetActive(LevelUnlockedPanel, true);
     levelUnlockShown_ = true;
@@ -507,18 +525,18 @@ void Game::StartTimeTrial() {
     SetActive(TimerLabel, true);
     if (engine::GameObject* label = TimerLabel.Get())
         if (Timer* timer = label->GetComponentInChildren<Timer>(true)) timer->StartTimer();
-    TimeTrialMode = true;
-    TimeTrialScore = 0;
+    TimeTrialMode() = true;
+    TimeTrialScore() = 0;
 }
 
 void Game::StopTimeTrial() {
     engine::Log::Info("StopTimeTrial");
-    TimeTrialMode = false;
+    TimeTrialMode() = false;
     if (LeaderboardServices* registry = LeaderboardServices::Instance())
         registry->SaveScore(scene().name(), true);
     SetActive(TimeTrialCompletePanel, true);
     if (engine::Text* text = TimeTrialScoreText.Get())
-        text->SetText(fmt::format("{}", TimeTrialScore));
+        text->SetText(fmt::format("{}", TimeTrialScore()));
     SetActive(TimerLabel, false);
 }
 
@@ -532,7 +550,7 @@ void Game::TweetTimeTrialScore() {
     share->Share("Come Play!",
                  fmt::format("I just scored {} on Draventa. It's super fun! #draventa android: {} "
                              "iPhone/iPad {}",
-                             TimeTrialScore, AndroidStoreLink, IosStoreLink));
+                             TimeTrialScore(), AndroidStoreLink, IosStoreLink));
 }
 
 }  // namespace game

@@ -32,19 +32,19 @@ public:
     enum class PetType { Cat = 0, NotCat = 1 };
 
     /// The controller of the scene now loaded, or nullptr.
-    static Game* Instance() { return instance_.Get(); }
+    static Game* Instance();
     /// The chosen pet; none means the controller's default pet.
-    static inline std::optional<std::string> PetName;
+    static std::optional<std::string>& PetName();
     /// The kind of the chosen pet.
-    static inline PetType CurrentPetType = PetType::Cat;
+    static PetType& CurrentPetType();
     /// The chosen accessory's resource name, or "none".
-    static inline std::string CurrentAccessory;
+    static std::string& CurrentAccessory();
     /// Points scored since this place started.
-    static inline int TotalScore = 0;
+    static int& TotalScore();
     /// Points scored since the time trial started.
-    static inline int TimeTrialScore = 0;
+    static int& TimeTrialScore();
     /// Whether a time trial is running.
-    static inline bool TimeTrialMode = false;
+    static bool& TimeTrialMode();
 
     /// Share of the place's points above which the next place unlocks.
     float MinLevelUnlock = 0.5f;
@@ -191,8 +191,6 @@ public:
     /// Whether the unlock panel was shown in this visit.
     bool LevelUnlockShown() const { return levelUnlockShown_; }
 
-    /// Forgets the instance and the handover fields.
-    static void ResetForTests();
     /// Declares the fields and operations.
     static void Describe(engine::TypeBuilder& b);
 
@@ -210,7 +208,6 @@ private:
     void SetControlsActive(bool active);
     engine::Routine StartCamera();
 
-    static inline engine::Handle<Game> instance_;
     LevelPoints points_;
     float currentProgress_ = 0;
     bool levelUnlockShown_ = false;

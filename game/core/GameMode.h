@@ -9,9 +9,7 @@ enum class GameTypeMode { SinglePlayer = 0, Multiplayer = 1, Survival = 2 };
 class GameMode {
 public:
     /// The current mode (single player until the menu says otherwise).
-    static inline GameTypeMode GameType = GameTypeMode::SinglePlayer;
-    /// Back to single player.
-    static void ResetForTests() { GameType = GameTypeMode::SinglePlayer; }
+    static GameTypeMode& GameType();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/core/AchievementTable.h"
 #include "game/core/AsciiText.h"
 #include "game/core/Game.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 
@@ -11,8 +12,12 @@
 
 namespace game {
 
+LeaderboardServices* LeaderboardServices::Instance() {
+    return GameProcessState::Get().leaderboard.Get();
+}
+
 void LeaderboardServices::Awake() {
-    instance_ = this;
+    GameProcessState::Get().leaderboard = this;
     for (const auto& [id, title] : AchievementTable::Entries())
         if (SettingsStore::GetBool(id, false)) completedAchivements_.emplace_back(id);
 }
@@ -25,7 +30,6 @@ void LeaderboardServices::HandleAchievement(const std::string& achievementName) 
         if (++hits != CountedHits) return;
     }
     SettingsStore::Set(SettingsKeys::Achievement(achievementName), true);
-    SettingsStore::Save();
     ReportAchievement(achievementName);
 }
 
@@ -49,7 +53,6 @@ void LeaderboardServices::UnlockAnimalHeadAchievement(const std::string& animalN
     engine::Log::Infof("animalAchievementNum {}", found->second);
     HandleAchievement(fmt::format("achievementCollectedAnimal{}", found->second));
     SettingsStore::Set(SettingsKeys::AnimalUnlocked(animal), true);
-    SettingsStore::Save();
 }
 
 void LeaderboardServices::SaveScore(const std::string& sceneName, bool isTimeTrial) {

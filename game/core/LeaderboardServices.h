@@ -20,7 +20,7 @@ public:
     static constexpr int CountedHits = 10;
 
     /// The registry of the scene now loaded, or nullptr.
-    static LeaderboardServices* Instance() { return instance_.Get(); }
+    static LeaderboardServices* Instance();
 
     /// Becomes the instance and reads which achievements were ever completed.
     void Awake() override;
@@ -40,8 +40,6 @@ public:
     /// Empties the completed list.
     void ClearCompletedAchivements() { completedAchivements_.clear(); }
 
-    /// Forgets the instance.
-    static void ResetForTests() { instance_.Reset(); }
     /// Declares the operations.
     static void Describe(engine::TypeBuilder& b) {
         b.Operation("HandleAchievement", &LeaderboardServices::HandleAchievement)
@@ -52,7 +50,6 @@ public:
 private:
     void ReportAchievement(const std::string& achievementName);
 
-    static inline engine::Handle<LeaderboardServices> instance_;
     std::vector<std::string> completedAchivements_;
     std::map<std::string, int, std::less<>> achivementCount_;
 };

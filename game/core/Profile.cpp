@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/PreferenceStore.h"
+#include "game/core/SettingsFlushPacer.h"
 #include "game/core/SettingsStore.h"
 #include "game/services/PersistentDataFolder.h"
 
@@ -46,9 +47,12 @@ std::shared_ptr<engine::PreferenceStore> Profile::Open(
     }
     runtime.services().Set(store);
     runtime.services().Set(std::make_shared<AttachedStore>(store));
-    runtime.AddFlushListener([weak = std::weak_ptr<engine::PreferenceStore>(store)] {
+    const std::weak_ptr<engine::PreferenceStore> weak = store;
+    runtime.AddFlushListener([weak] {
         if (auto live = weak.lock()) live->Save();
     });
+    runtime.AddSystemFactory(
+        [weak](engine::Scene&) { return std::make_unique<SettingsFlushPacer>(weak); });
     return store;
 }
 

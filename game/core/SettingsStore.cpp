@@ -3,6 +3,7 @@
 #include "engine/calendar/DateTimeFormat.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PreferenceStore.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/StringArrayCodec.h"
 
 #include <charconv>
@@ -11,11 +12,6 @@
 
 namespace game {
 namespace {
-
-std::unique_ptr<engine::PreferenceStore>& ProcessStore() {
-    static std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
-    return store;
-}
 
 std::optional<engine::DateTime> ParseTicks(std::string_view text) {
     std::int64_t ticks = 0;
@@ -50,19 +46,13 @@ std::string FormatDate(const engine::DateTime& date, DateEncoding encoding) {
 
 }  // namespace
 
-engine::PreferenceStore* SettingsStore::attached_ = nullptr;
-
 void SettingsStore::Attach(engine::PreferenceStore* store) {
-    attached_ = store;
+    GameProcessState::Get().attachedStore = store;
 }
 
 engine::PreferenceStore& SettingsStore::Store() {
-    return attached_ ? *attached_ : *ProcessStore();
-}
-
-void SettingsStore::ResetForTests() {
-    attached_ = nullptr;
-    ProcessStore() = engine::PreferenceStore::InMemory();
+    GameProcessState& state = GameProcessState::Get();
+    return state.attachedStore ? *state.attachedStore : *state.memoryStore;
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) {

@@ -25,8 +25,6 @@ public:
     static void Attach(engine::PreferenceStore* store);
     /// The store in use.
     static engine::PreferenceStore& Store();
-    /// Detaches any store and starts a fresh in-memory one.
-    static void ResetForTests();
 
     /// The integer under the key, or the default.
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
@@ -114,9 +112,6 @@ public:
     static bool Set(const DateKey& key, const engine::DateTime& date) {
         return SetDate(key.name, key.encoding, date);
     }
-
-private:
-    static engine::PreferenceStore* attached_;
 };
 
 }  // namespace game

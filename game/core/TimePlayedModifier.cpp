@@ -2,6 +2,7 @@
 
 #include "engine/calendar/WallClock.h"
 #include "engine/core/Log.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 
@@ -15,19 +16,18 @@ void TimePlayedModifier::Awake() {
     const engine::DateTime stored = SettingsStore::Get(SettingsKeys::DateGameInstalledKey);
     if (stored.IsMinValue()) {
         engine::Log::Info("TimePlayedModifier : first install");
-        DateGameInstalled = now;
+        DateGameInstalled() = now;
         SettingsStore::Set(SettingsKeys::DateGameInstalledKey, now);
-        SettingsStore::Save();
     } else {
         engine::Log::Info("TimePlayedModifier : from Save");
-        DateGameInstalled = stored;
+        DateGameInstalled() = stored;
     }
-    const double days = static_cast<double>(now.Ticks() - DateGameInstalled.Ticks()) /
+    const double days = static_cast<double>(now.Ticks() - DateGameInstalled().Ticks()) /
                         static_cast<double>(engine::DateTime::TicksPerDay);
-    ScoreBonusModifier = BonusForDays(days, ScoreBonusModifier);
-    engine::Log::Infof("DateGameInstalled : {}", DateGameInstalled.Ticks());
+    ScoreBonusModifier() = BonusForDays(days, ScoreBonusModifier());
+    engine::Log::Infof("DateGameInstalled : {}", DateGameInstalled().Ticks());
     engine::Log::Infof("DaysInstalled : {}", days);
-    engine::Log::Infof("ScoreBonusModifier : {}", ScoreBonusModifier);
+    engine::Log::Infof("ScoreBonusModifier : {}", ScoreBonusModifier());
 }
 
 int TimePlayedModifier::BonusForDays(double days, int current) {
@@ -39,9 +39,12 @@ int TimePlayedModifier::BonusForDays(double days, int current) {
     return bonus;
 }
 
-void TimePlayedModifier::ResetForTests() {
-    ScoreBonusModifier = 1;
-    DateGameInstalled = {};
+int& TimePlayedModifier::ScoreBonusModifier() {
+    return GameProcessState::Get().scoreBonusModifier;
+}
+
+engine::DateTime& TimePlayedModifier::DateGameInstalled() {
+    return GameProcessState::Get().dateGameInstalled;
 }
 
 }  // namespace game

@@ -12,17 +12,15 @@ class TimePlayedModifier : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "TimePlayedModifier";
 
-    /// Multiplier of collected coins and diamonds.
-    static inline int ScoreBonusModifier = 1;
+    /// Multiplier of collected coins and diamonds (1 at process start).
+    static int& ScoreBonusModifier();
     /// When the game first ran.
-    static inline engine::DateTime DateGameInstalled;
+    static engine::DateTime& DateGameInstalled();
 
     /// Reads (or on the first run stores) the install date and raises the bonus.
     void Awake() override;
     /// The bonus after a number of days since the first run, never below the current one.
     static int BonusForDays(double days, int current);
-    /// Back to bonus 1 and no install date.
-    static void ResetForTests();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AsciiText.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/core/StringArrayCodec.h"
@@ -26,33 +27,35 @@ void AddToTotal(const IntKey& key, std::int64_t amount) {
 
 }  // namespace
 
-std::vector<std::string> ItemUnlocks::boughtItems_;
-bool ItemUnlocks::loaded_ = false;
-
 void ItemUnlocks::Load() {
-    if (loaded_) return;
-    boughtItems_ = SettingsStore::Get(SettingsKeys::ItemsPurchasedPrefs);
+    GameProcessState& state = GameProcessState::Get();
+    if (state.boughtItemsLoaded) return;
+    std::vector<std::string>& bought = state.boughtItems;
+    bought = SettingsStore::Get(SettingsKeys::ItemsPurchasedPrefs);
     for (std::string_view id : kAlwaysOwned) {
-        if (std::find(boughtItems_.begin(), boughtItems_.end(), id) == boughtItems_.end())
-            boughtItems_.emplace_back(id);
+        if (std::find(bought.begin(), bought.end(), id) == bought.end()) bought.emplace_back(id);
     }
-    loaded_ = true;
+    state.boughtItemsLoaded = true;
+}
+
+std::vector<std::string>& ItemUnlocks::Bought() {
+    Load();
+    return GameProcessState::Get().boughtItems;
 }
 
 const std::vector<std::string>& ItemUnlocks::BoughtItems() {
-    Load();
-    return boughtItems_;
+    return Bought();
 }
 
 bool ItemUnlocks::CheckUnlocked(std::string_view itemName) {
-    Load();
+    const std::vector<std::string>& bought = Bought();
     const std::string id = AsciiText::Lower(itemName);
     engine::Log::Info("CheckUnlocked " + id);
-    return std::find(boughtItems_.begin(), boughtItems_.end(), id) != boughtItems_.end();
+    return std::find(bought.begin(), bought.end(), id) != bought.end();
 }
 
 bool ItemUnlocks::SaveUnlocked(std::string_view itemName, bool autoSave) {
-    Load();
+    std::vector<std::string>& bought = Bought();
     engine::Log::Info(fmt::format("SaveBought {}", itemName));
     std::string id = AsciiText::Lower(itemName);
     // One over-long id in the list would make every later write of the list fail.
@@ -61,12 +64,11 @@ bool ItemUnlocks::SaveUnlocked(std::string_view itemName, bool autoSave) {
                             StringArrayCodec::MaxEntryLength);
         return false;
     }
-    if (std::find(boughtItems_.begin(), boughtItems_.end(), id) == boughtItems_.end())
-        boughtItems_.push_back(std::move(id));
-    bool stored = SettingsStore::Set(SettingsKeys::ItemsPurchasedPrefs, boughtItems_);
+    if (std::find(bought.begin(), bought.end(), id) == bought.end()) bought.push_back(std::move(id));
+    bool stored = SettingsStore::Set(SettingsKeys::ItemsPurchasedPrefs, bought);
     if (stored && autoSave) stored = SettingsStore::Save();
     engine::Log::Info(kDumpRule);
-    for (const std::string& item : boughtItems_) engine::Log::Info(item);
+    for (const std::string& item : bought) engine::Log::Info(item);
     engine::Log::Info(kDumpRule);
     return stored;
 }
@@ -93,11 +95,6 @@ std::int32_t ItemUnlocks::GetNumCoins() {
 
 std::int32_t ItemUnlocks::GetNumDiamonds() {
     return SettingsStore::Get(SettingsKeys::DiamondsPrefsKey);
-}
-
-void ItemUnlocks::ResetForTests() {
-    boughtItems_.clear();
-    loaded_ = false;
 }
 
 }  // namespace game

@@ -41,12 +41,9 @@ public:
     /// The stored diamond total (0 when absent).
     static std::int32_t GetNumDiamonds();
 
-    /// Forgets the loaded list so the next use reads the store again.
-    static void ResetForTests();
-
 private:
-    static std::vector<std::string> boughtItems_;
-    static bool loaded_;
+    /// The loaded list of owned ids.
+    static std::vector<std::string>& Bought();
 };
 
 }  // namespace game

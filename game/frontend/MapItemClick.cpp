@@ -15,10 +15,10 @@ void MapItemClick::Describe(engine::TypeBuilder& b) {
 void MapItemClick::StartLevel(std::string levelName) {
     StartUI* menu = StartUI::Instance();
     if (!menu) return;
-    if (auto scene = PlaceSigns::SceneFor(levelName, GameMode::GameType))
+    if (auto scene = PlaceSigns::SceneFor(levelName, GameMode::GameType()))
         menu->MultiplayerLevelLoadName = *scene;
     if (menu->MultiplayerLevelLoadName.empty()) return;
-    if (GameMode::GameType == GameTypeMode::SinglePlayer ||
+    if (GameMode::GameType() == GameTypeMode::SinglePlayer ||
         menu->MultiplayerLevelLoadName == PlaceSigns::TutorialScene) {
         menu->StartMultiplayerGame();
         return;

@@ -20,6 +20,7 @@
 #include "game/core/AsciiText.h"
 #include "game/core/Game.h"
 #include "game/core/GameMode.h"
+#include "game/core/GameProcessState.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/CarouselSlide.h"
@@ -89,6 +90,8 @@ std::string TextOf(const engine::Handle<engine::InputField>& input) {
 }
 
 }  // namespace
+StartUI* StartUI::Instance() { return GameProcessState::Get().startUi.Get(); }
+
 
 void StartUI::Describe(engine::TypeBuilder& b) {
     b.Field("PetIAPInfo", &StartUI::PetIAPInfo)
@@ -213,18 +216,18 @@ void StartUI::Describe(engine::TypeBuilder& b) {
 // ---- Start-up -------------------------------------------------------------------------------
 
 void StartUI::Awake() {
-    instance_ = engine::Handle<StartUI>(this);
+    GameProcessState::Get().startUi = engine::Handle<StartUI>(this);
 }
 
 void StartUI::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (Instance() == this) GameProcessState::Get().startUi.Reset();
 }
 
 void StartUI::Start() {
     time().SetTimeScale(1);
     ItemUnlocks::Load();
     SaveFreePets();
-    MenuHandover::CustomMultiplayerRoomName.clear();
+    MenuHandover::CustomMultiplayerRoomName().clear();
     SetActive(PlaceChoosePanel, false);
     SetActive(MapItems, false);
     engine::Log::Infof("App ver :D {}", kAppVersion);
@@ -236,9 +239,9 @@ void StartUI::Start() {
     Invoke("SetMarketUrls", 1);
     GiveFirstStartGift();
     UpdateCoinsUI();
-    if (MenuHandover::SkipStartPanel) {
+    if (MenuHandover::SkipStartPanel()) {
         ShowPetPanel();
-        MenuHandover::SkipStartPanel = false;
+        MenuHandover::SkipStartPanel() = false;
     }
     if (currentItemId.empty() && !PetIAPInfo.empty()) {
         if (engine::GameObject* first = PetIAPInfo.front().Pet.Get()) ShowItem("pet_", *first);
@@ -282,7 +285,7 @@ void StartUI::LoadMultiplayerName() {
         name = fmt::format("Player_{}", context().random.Range(1111, 9999));
         SettingsStore::Set(SettingsKeys::MultiplayerName, name);
     }
-    MenuHandover::MultiplayerName = name;
+    MenuHandover::MultiplayerName() = name;
     if (engine::InputField* input = MultiplayerNameInput.Get()) input->SetText(name);
 }
 
@@ -304,7 +307,7 @@ void StartUI::ColourQualityButtons() {
 
 void StartUI::SetMarketUrls() {
     if (RatingPrompt* rating = context().services.Find<RatingPrompt>())
-        MenuHandover::RateURL = rating->RateUrl();
+        MenuHandover::RateURL() = rating->RateUrl();
 }
 
 void StartUI::ShowHideCrossPromo() {
@@ -647,7 +650,7 @@ void StartUI::CloseBuyPanel() {
 }
 
 void StartUI::ShowPlacePanel(bool singlePlayer) {
-    GameMode::GameType = singlePlayer ? GameTypeMode::SinglePlayer : GameTypeMode::Multiplayer;
+    GameMode::GameType() = singlePlayer ? GameTypeMode::SinglePlayer : GameTypeMode::Multiplayer;
     for (const auto* panel :
          {&SingleMultiPanel, &ChoosePetButton, &ChooseAccsButton, &DailyRewardIcon, &CoinsCanvas,
           &IAPPUnlockPanel, &PetChoosePanel, &AccChoosePanel})
@@ -664,7 +667,7 @@ void StartUI::MultiplayerLevelName(std::string name) {
 }
 
 void StartUI::SetMultiplayerName(std::string name) {
-    MenuHandover::MultiplayerName = name;
+    MenuHandover::MultiplayerName() = name;
     SettingsStore::Set(SettingsKeys::MultiplayerName, name);
 }
 
@@ -672,26 +675,26 @@ void StartUI::StartMultiplayerGame() {
     const std::string typed = TextOf(MultiplayerNameInput);
     if (!typed.empty()) SetMultiplayerName(typed);
     if (engine::Toggle* toggle = MultiplayerScoreboardToggle.Get())
-        MenuHandover::MultiplayerScoreboard = toggle->isOn;
+        MenuHandover::MultiplayerScoreboard() = toggle->isOn;
     LoadLevelClearUI(MultiplayerLevelLoadName);
 }
 
 void StartUI::JoinCustomMultiplayerGame() {
-    MenuHandover::CustomMultiplayerRoomName = TextOf(JoinCustomRoomName);
+    MenuHandover::CustomMultiplayerRoomName() = TextOf(JoinCustomRoomName);
     StartMultiplayerGame();
 }
 
 void StartUI::CreateCustomMultiplayerRoom() {
     const std::string room = TextOf(CreateCustomRoomName);
     if (room.size() <= 3) return;
-    MenuHandover::CustomMultiplayerRoomName = room;
+    MenuHandover::CustomMultiplayerRoomName() = room;
     StartMultiplayerGame();
     if (engine::GameObject* panel = scene().Find("MultiplayerCreateRoom")) panel->SetActive(false);
 }
 
 void StartUI::LoadLevelFromMap(std::string levelLoadName) {
     if (engine::Toggle* toggle = MultiplayerScoreboardToggle.Get())
-        MenuHandover::MultiplayerScoreboard = toggle->isOn;
+        MenuHandover::MultiplayerScoreboard() = toggle->isOn;
     LoadLevelClearUI(std::move(levelLoadName));
 }
 
@@ -720,7 +723,7 @@ void StartUI::SetupPet(bool recordAccessory, bool recordPetType) {
         MenuHandover::RecordPet(pet->name, ShownPetIsCat());
     } else {
         SettingsStore::Set(SettingsKeys::PetName, pet->name);
-        Game::PetName = pet->name;
+        Game::PetName() = pet->name;
     }
     RecordEvent("PetName", pet->name);
 }
@@ -736,7 +739,7 @@ void StartUI::LoadLevel(std::string sceneName) {
 
 void StartUI::StartSurvival() {
     SetupPet(true, false);
-    GameMode::GameType = GameTypeMode::Survival;
+    GameMode::GameType() = GameTypeMode::Survival;
     ShowInterstitial(true);
     StartAsyncLoad("Game", true);
 }
@@ -821,7 +824,7 @@ bool StartUI::Shipped(const std::string& sceneName) {
 
 void StartUI::StartAsyncLoad(const std::string& sceneName, bool miniGame) {
     if (!Shipped(sceneName)) return;
-    MenuHandover::GameStarted = !miniGame;
+    MenuHandover::GameStarted() = !miniGame;
     StartRoutine(LoadGameLevelAsync(sceneName));
 }
 

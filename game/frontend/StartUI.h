@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view TypeName = "StartUI";
 
     /// The menu now loaded, or nullptr.
-    static StartUI* Instance() { return instance_.Get(); }
+    static StartUI* Instance();
 
     // Catalogue.
     /// The pets with their prices and statistics, in carousel order.
@@ -299,7 +299,6 @@ public:
     /// The shown accessory model, or nullptr.
     engine::GameObject* ShownAccessory() const;
     /// Forgets the instance.
-    static void ResetForTests() { instance_.Reset(); }
     /// Declares the fields and operations.
     static void Describe(engine::TypeBuilder& b);
 
@@ -336,7 +335,6 @@ private:
     engine::Routine LoadGameLevelAsync(std::string sceneName);
     engine::Routine CapturePhoto();
 
-    static inline engine::Handle<StartUI> instance_;
     engine::Handle<WearItems> wearItems_;
 };
 

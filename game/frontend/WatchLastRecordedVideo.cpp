@@ -12,7 +12,7 @@ void WatchLastRecordedVideo::Describe(engine::TypeBuilder& b) {
 }
 
 void WatchLastRecordedVideo::Start() {
-    if (!MenuHandover::GameStarted) scene().Destroy(gameObject());
+    if (!MenuHandover::GameStarted()) scene().Destroy(gameObject());
 }
 
 void WatchLastRecordedVideo::OnClick() {

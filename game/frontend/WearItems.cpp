@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/AsciiText.h"
+#include "game/core/GameProcessState.h"
 
 namespace game {
 
@@ -17,9 +18,9 @@ void WearItems::StartMenuWearItem(engine::Handle<engine::GameObject> item) {
         const engine::Handle<engine::Transform>& point;
         float scale;
     };
-    const Slot slots[] = {{HatTag, CurrentHat, WearHatPoint, HatResizeRatio},
-                          {GlassesTag, CurrentGlasses, WearGlassesPoint, GlassesRatio},
-                          {MoustacheTag, CurrentMoustache, WearMoustachePoint, MoustacheRatio}};
+    const Slot slots[] = {{HatTag, CurrentHat(), WearHatPoint, HatResizeRatio},
+                          {GlassesTag, CurrentGlasses(), WearGlassesPoint, GlassesRatio},
+                          {MoustacheTag, CurrentMoustache(), WearMoustachePoint, MoustacheRatio}};
     for (const Slot& slot : slots) {
         if (!accessory->CompareTag(slot.tag)) continue;
         slot.current = item;
@@ -62,10 +63,16 @@ bool WearItems::IsNoAccessory(std::string_view name) {
     return name.empty() || AsciiText::Lower(name) == "none";
 }
 
-void WearItems::ResetForTests() {
-    CurrentHat.Reset();
-    CurrentGlasses.Reset();
-    CurrentMoustache.Reset();
+engine::Handle<engine::GameObject>& WearItems::CurrentHat() {
+    return GameProcessState::Get().currentHat;
+}
+
+engine::Handle<engine::GameObject>& WearItems::CurrentGlasses() {
+    return GameProcessState::Get().currentGlasses;
+}
+
+engine::Handle<engine::GameObject>& WearItems::CurrentMoustache() {
+    return GameProcessState::Get().currentMoustache;
 }
 
 }  // namespace game

@@ -32,11 +32,11 @@ public:
     float MoustacheRatio = 0;
 
     /// The last hat put on any pet (gone once its scene is).
-    static inline engine::Handle<engine::GameObject> CurrentHat;
+    static engine::Handle<engine::GameObject>& CurrentHat();
     /// The last glasses put on any pet.
-    static inline engine::Handle<engine::GameObject> CurrentGlasses;
+    static engine::Handle<engine::GameObject>& CurrentGlasses();
     /// The last moustache put on any pet.
-    static inline engine::Handle<engine::GameObject> CurrentMoustache;
+    static engine::Handle<engine::GameObject>& CurrentMoustache();
 
     /// Puts an accessory on the point its tag names; other tags are ignored.
     void StartMenuWearItem(engine::Handle<engine::GameObject> item);
@@ -47,8 +47,6 @@ public:
     static engine::GameObject* LoadAccessory(engine::Scene& scene, std::string_view name);
     /// Whether an accessory choice means no accessory (empty or "none" in any case).
     static bool IsNoAccessory(std::string_view name);
-    /// Forgets the remembered accessories.
-    static void ResetForTests();
     /// Declares the fields and the dressing operation.
     static void Describe(engine::TypeBuilder& b) {
         b.Field("WearHatPoint", &WearItems::WearHatPoint)

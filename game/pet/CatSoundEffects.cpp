@@ -16,7 +16,7 @@ void CatSoundEffects::PlayCatNoiseOnce() {
 }
 
 void CatSoundEffects::PlayRandomCatNoise() {
-    if (Game::CurrentPetType != Game::PetType::Cat) return;
+    if (Game::CurrentPetType() != Game::PetType::Cat) return;
     Play(context().random.Value() > 0.5f ? PurringSound : MeowSound);
 }
 

@@ -61,7 +61,7 @@ void JoystickEventAnimator::Start() {
 }
 
 void JoystickEventAnimator::SetupCatIkHeadFollow() {
-    const bool cat = Game::CurrentPetType == Game::PetType::Cat;
+    const bool cat = Game::CurrentPetType() == Game::PetType::Cat;
     engine::Log::Info(std::string("SetupCatIkHeadFollow") + (cat ? "Cat" : "NotCat"));
     if (!cat || catIKLookAtPoint) return;
     Game* game = Game::Instance();

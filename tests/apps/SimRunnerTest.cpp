@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,6 +48,14 @@ TEST(SimRunner, BadInputExitsWithStatusTwoAndSaysWhere) {
     std::string unknownStep = WriteFile(dir, "unknown.jsonl", "{\"wait\": 0.1}\n{\"jump\": 1}\n");
     std::string badJson = WriteFile(dir, "bad.jsonl", "{\"wait\": 0.1}\n\n{\"wait\": ,}\n");
     std::string badAxis = WriteFile(dir, "axis.jsonl", "{\"joystick\": [3, 0], \"seconds\": 1}\n");
+    std::string hugeWait = WriteFile(dir, "huge.jsonl", "{\"wait\": 0.1}\n{\"wait\": 1e400}\n");
+    std::string trailing = WriteFile(dir, "trail.jsonl", "{\"wait\": 0.1} {\"wait\": 1}\n");
+    std::filesystem::create_directories(dir.Path() / "content" / "scenes");
+    WriteFile(dir, "content/scenes/Huge.json",
+              "{\"objects\": [\n  {\"name\": \"A\", \"scale\": [1, 1e400, 1]}]}\n");
+    const std::string hugeScene =
+        "--content " + (dir.Path() / "content").string() + " --scene Huge --profile " +
+        (dir.Path() / "profile").string();
     const std::pair<std::string, std::string> cases[] = {
         {"--scene Nowhere", "scenes/Nowhere"},
         {"--scene ../secret", "not a scene name"},
@@ -54,6 +63,9 @@ TEST(SimRunner, BadInputExitsWithStatusTwoAndSaysWhere) {
         {"--script " + unknownStep, "unknown.jsonl:2: no known step"},
         {"--script " + badJson, "bad.jsonl:3:"},
         {"--script " + badAxis, "axis.jsonl:1: \"joystick\" needs"},
+        {"--script " + hugeWait, "huge.jsonl:2:10: field 'wait': malformed JSON: number overflow"},
+        {"--script " + trailing, "trail.jsonl:1:"},
+        {hugeScene, "Huge.json:2:30: field 'scale': malformed JSON: number overflow"},
     };
     for (const auto& [arguments, expected] : cases) {
         RunResult result = RunSim(arguments);

@@ -2,6 +2,7 @@
 
 #include "engine/calendar/DateTimeFormat.h"
 #include "engine/calendar/WallClock.h"
+#include "engine/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(WallClockTest, FixedMomentUntilReset) {
     const DateTime fixed = At({2026, 12, 23, 4, 44, 13}, 60);
     engine::WallClock::SetFixed(fixed);
     EXPECT_EQ(engine::WallClock::Now(), fixed);
-    engine::WallClock::ResetForTests();
+    engine::ProcessState::Reset();
     const auto unixTicks = std::chrono::duration_cast<std::chrono::microseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
                                .count() *

@@ -175,6 +175,8 @@ TEST(Lifecycle, DestroyingParentDestroysChildrenAndInvalidatesHandles) {
     Events().clear();
     harness.scene().Destroy(harness.Object("P"));
     EXPECT_FALSE(child);
+    EXPECT_TRUE(Events().empty());  // queued: nothing goes before the flush
+    harness.scene().FlushDestroyed();
     EXPECT_EQ(Events(), (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable",
                                                   "p.OnDestroy"}));
     EXPECT_EQ(harness.scene().AllObjects().size(), 0u);

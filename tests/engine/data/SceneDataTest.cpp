@@ -150,7 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"object 'A'", "unknown key 'colour'"}},
         BadInput{"MalformedJson",
                  "{\"objects\": [\n  {\"name\": \"A\",,}\n]}",
-                 {"inline scene:2:", "malformed JSON"}}),
+                 {"inline scene:2:", "malformed JSON"}},
+        BadInput{"NumberBeyondDouble",
+                 "{\"objects\": [\n  {\"name\": \"A\", \"position\": [0, 1e400, 0]}]}",
+                 {"inline scene:2:", "field 'position'", "number overflow parsing '1e400'"}},
+        BadInput{"NumberBeyondFloat",
+                 R"({"objects": [{"name": "A", "position": [0, 1e300, 0]}]})",
+                 {"object 'A'", "field 'position'", "out of the float range"}},
+        BadInput{"IntegerBeyond32Bits",
+                 R"({"objects": [{"name": "A", "layer": 4294967296}]})",
+                 {"object 'A'", "field 'layer'", "out of the 32-bit range"}},
+        BadInput{"HugeUnsignedInteger",
+                 R"({"objects": [{"name": "A", "components": [
+                     {"type": "Linker", "Count": 18446744073709551615}]}]})",
+                 {"component 'Linker'", "field 'Count'", "out of the 32-bit range"}},
+        BadInput{"BytesAfterTheValue",
+                 R"({"objects": []} {"objects": []})",
+                 {"inline scene:1:", "expected end of input"}}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 TEST(SceneData, ReferencesResolveWithinScenesAndPrefabs) {

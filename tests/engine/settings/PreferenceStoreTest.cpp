@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -222,16 +224,143 @@ TEST(PreferenceStoreTest, FailedSaveIsReportedAndKeptForTheNextSave) {
     EXPECT_EQ(backend.Committed().count("coins"), 1u);
 }
 
-TEST(PreferenceStoreTest, UnopenableFileRunsInMemoryAndReportsSaves) {
-    testing_support::TempDir dir;
-    const auto blocker = dir.Path() / "file";
-    std::ofstream(blocker) << "x";
-    engine::LogCapture capture;
-    auto store = PreferenceStore::OpenFile(blocker / "settings.db");
-    EXPECT_TRUE(store->SetInt("coins", 1));
-    EXPECT_EQ(store->GetInt("coins"), 1);
-    EXPECT_FALSE(store->Save());
-    EXPECT_GE(capture.Count(engine::LogLevel::Error), 2);
+// How a profile folder can be found, and what must become of the file in it.
+struct ProfileCase {
+    std::string name;
+    // Prepares the folder under a temporary one and returns the settings file's path.
+    std::function<std::filesystem::path(const std::filesystem::path&)> prepare;
+    bool movedAside = false;
+    bool warns = true;
+    std::string reason;
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// A healthy settings file holding "coins" = 7 and enough rows to fill several pages.
+std::filesystem::path HealthyFile(const std::filesystem::path& dir) {
+    const auto path = dir / "settings.db";
+    auto store = PreferenceStore::OpenFile(path);
+    store->SetInt("coins", 7);
+    for (int i = 0; i < 200; ++i) store->SetString("row" + std::to_string(i), std::string(200, 'r'));
+    EXPECT_TRUE(store->Save());
+    return path;
+}
+
+// Holds a write lock over the whole file from another process while the test opens it.
+class LockingProcess {
+public:
+    explicit LockingProcess(const std::filesystem::path& file) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            const int fd = open(file.c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;  // start 0 and length 0: every byte, now and later
+            const char done = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+            (void)!write(ready[1], &done, 1);
+            pause();
+            _exit(0);
+        }
+        char done = 0;
+        locked_ = read(ready[0], &done, 1) == 1 && done == 'y';
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~LockingProcess() {
+        if (child_ <= 0) return;
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    LockingProcess(const LockingProcess&) = delete;
+    LockingProcess& operator=(const LockingProcess&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    pid_t child_ = -1;
+    bool locked_ = false;
+};
+
+class ProfileFolder : public testing::TestWithParam<ProfileCase> {};
+
+TEST_P(ProfileFolder, OnlyACorruptFileIsMovedAsideAndNothingElseIsTouched) {
+    const ProfileCase& c = GetParam();
+    testing_support::TempDir dir;
+    const std::filesystem::path path = c.prepare(dir.Path());
+    const bool existed = std::filesystem::exists(path);
+    const std::string before = existed ? Bytes(path) : std::string();
+
+    engine::LogCapture capture;
+    std::unique_ptr<PreferenceStore> store;
+    if (c.name == "LockedFile") {
+        LockingProcess lock(path);
+        ASSERT_TRUE(lock.locked());
+        store = PreferenceStore::OpenFile(path);
+    } else {
+        store = PreferenceStore::OpenFile(path);
+    }
+    // The run goes on either way, and its saves do not fail.
+    EXPECT_TRUE(store->SetInt("diamonds", 2));
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("diamonds"), 2);
+
+    int aside = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ignored))
+        aside += entry.path().filename().string().starts_with("settings.db.corrupt-");
+    EXPECT_EQ(aside, c.movedAside ? 1 : 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.warns ? 1 : 0);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    if (c.warns) {
+        EXPECT_TRUE(capture.Contains(path.string()));
+        EXPECT_TRUE(capture.Contains(c.reason)) << c.reason;
+    }
+    EXPECT_FALSE(capture.Contains("not an error"));
+    if (existed && !c.movedAside && c.warns) {
+        store.reset();
+        EXPECT_EQ(Bytes(path), before) << "the file is left untouched";
+        EXPECT_EQ(PreferenceStore::OpenFile(path)->GetInt("coins"), 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProfileFolder,
+    testing::Values(
+        ProfileCase{"ReadOnlyFolder",
+                    [](const std::filesystem::path&) {
+                        // Even root cannot create files here.
+                        return std::filesystem::path("/proc/self/settings.db");
+                    },
+                    false, true, "kept in memory for this run"},
+        ProfileCase{"FolderIsAFile",
+                    [](const std::filesystem::path& dir) {
+                        std::ofstream(dir / "file") << "x";
+                        return dir / "file" / "settings.db";
+                    },
+                    false, true, "kept in memory for this run"},
+        ProfileCase{"LockedFile", HealthyFile, false, true, "locked"},
+        ProfileCase{"ZeroByteFile",
+                    [](const std::filesystem::path& dir) {
+                        std::ofstream(dir / "settings.db");
+                        return dir / "settings.db";
+                    },
+                    false, false, ""},
+        ProfileCase{"CorruptPage",
+                    [](const std::filesystem::path& dir) {
+                        const auto path = HealthyFile(dir);
+                        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+                        file.seekp(4096);  // the second page onwards
+                        const std::string garbage(3 * 4096, 'Z');
+                        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+                        return path;
+                    },
+                    true, true, "is corrupt"}),
+    [](const testing::TestParamInfo<ProfileCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(CoinsTest, BonusByDaysSinceInstall) {
         SetUp();
         InstalledDaysAgo(days);
         Place place("Beach", PlaceDocument({Modifier()}));
-        EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier, bonus) << days << " days";
+        EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier(), bonus) << days << " days";
         TearDown();
     }
 }
@@ -103,7 +103,7 @@ TEST_F(CoinsTest, AnUnparsableInstallDateIsTreatedAsNeverStored) {
     Place place("Beach", PlaceDocument({Modifier()}));
     EXPECT_TRUE(log_.Contains("TimePlayedModifier : first install"));
     EXPECT_EQ(game::SettingsStore::Get(keys::DateGameInstalledKey), kNow);
-    EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier, 1);
+    EXPECT_EQ(game::TimePlayedModifier::ScoreBonusModifier(), 1);
 }
 
 TEST_F(CoinsTest, CollectedCoinsAndDiamondsCarryTheBonus) {
@@ -118,7 +118,7 @@ TEST_F(CoinsTest, CollectedCoinsAndDiamondsCarryTheBonus) {
     EXPECT_EQ(game::ItemUnlocks::GetNumCoins(), 100);
     EXPECT_EQ(game::ItemUnlocks::GetNumDiamonds(), 4);
     EXPECT_EQ(place.Get<engine::Text>("UI/Diamonds").text, "4");
-    EXPECT_FALSE(store_->HasUnsavedChanges()) << "collected money is on disk at once";
+    EXPECT_TRUE(store_->HasUnsavedChanges()) << "collected money waits for the paced flush";
     EXPECT_EQ(place.scene().FindByPath("Coin"), nullptr);
     EXPECT_EQ(place.scene().FindByPath("Diamond"), nullptr);
 }

@@ -86,7 +86,7 @@ TEST_F(LevelPlayTest, AnObjectScoresOnceWithPopupAndTotal) {
                                                      {"ScoreTextParent", "UI"}}));
     Use(place, "Television");
     Use(place, "Television");
-    EXPECT_EQ(game::Game::TotalScore, 100);
+    EXPECT_EQ(game::Game::TotalScore(), 100);
     EXPECT_EQ(place.Get<engine::Text>("UI/Total").text, "100");
     EXPECT_EQ(place.Get<engine::Text>("UI/ScoreText/Label").text, "+100 Television");
     place.RunSeconds(2.1f);

@@ -70,6 +70,9 @@ TEST_F(MissionsTest, ACountedAchievementCompletesAtItsTenthHitOfTheScene) {
     PastTheStart(place);
     for (int hit = 1; hit <= 9; ++hit) Fire(place, "Mice");
     EXPECT_EQ(log_.CountContaining("ShowMissionCompletePopup"), 1) << "the count restarts";
+    Fire(place, "Mice");
+    EXPECT_EQ(log_.CountContaining("ShowMissionCompletePopup achievementKnockOver10Mice"), 2)
+        << "the tenth hit of the new scene completes it again";
 }
 
 TEST_F(MissionsTest, AHandlerWithoutANameOnlyCountsProgress) {
@@ -113,6 +116,7 @@ TEST_F(MissionsTest, MissionListTicksTheMissionsOfThisVisit) {
     PastTheStart(place);
     Fire(place, "Cashpoint");
     place.game().ShowMissionPanel();
+    place.game().ShowMissionPanel();  // opened again: the first rows go while being walked
     place.Step();
     const auto& rows = place.Object("UI/List").transform().children();
     ASSERT_EQ(rows.size(), 3u);

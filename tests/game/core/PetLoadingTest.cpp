@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(PetLoadingTest, TheChosenPetIsShownWhateverItsLetterCase) {
-    game::Game::PetName = "oREO";
+    game::Game::PetName() = "oREO";
     Place place("Farm", TwoPets());
     EXPECT_FALSE(place.Object("CharController/Sammy").activeSelf());
     EXPECT_TRUE(place.Object("CharController/Oreo").activeSelf());
@@ -28,34 +28,34 @@ TEST_F(PetLoadingTest, TheChosenPetIsShownWhateverItsLetterCase) {
 }
 
 TEST_F(PetLoadingTest, NoChoiceShowsTheDefaultCat) {
-    game::Game::CurrentPetType = game::Game::PetType::NotCat;
+    game::Game::CurrentPetType() = game::Game::PetType::NotCat;
     Place place("Farm", TwoPets());
-    EXPECT_EQ(game::Game::PetName, "Sammy");
-    EXPECT_EQ(game::Game::CurrentPetType, game::Game::PetType::Cat);
+    EXPECT_EQ(game::Game::PetName(), "Sammy");
+    EXPECT_EQ(game::Game::CurrentPetType(), game::Game::PetType::Cat);
     EXPECT_TRUE(place.Object("CharController/Sammy").activeSelf());
 }
 
 TEST_F(PetLoadingTest, TheAccessoryGoesOnItsPointAtThePetsScale) {
-    game::Game::PetName = "Sammy";
-    game::Game::CurrentAccessory = "TopHat";
+    game::Game::PetName() = "Sammy";
+    game::Game::CurrentAccessory() = "TopHat";
     Place place("Farm", TwoPets());
     engine::GameObject& hat = place.Object("CharController/Sammy/HatPoint/TopHat");
     EXPECT_EQ(hat.transform().localScale(), glm::vec3(2));
     EXPECT_EQ(hat.transform().localPosition(), glm::vec3(0));
-    EXPECT_EQ(game::WearItems::CurrentHat.Get(), &hat);
-    game::Game::CurrentAccessory = "none";
+    EXPECT_EQ(game::WearItems::CurrentHat().Get(), &hat);
+    game::Game::CurrentAccessory() = "none";
     place.Load("Beach", PlaceDocument({}));
-    EXPECT_EQ(game::WearItems::CurrentHat.Get(), nullptr) << "gone with its scene";
+    EXPECT_EQ(game::WearItems::CurrentHat().Get(), nullptr) << "gone with its scene";
 }
 
 TEST_F(PetLoadingTest, NoneInAnyCaseAndUnsafeNamesLoadNothing) {
     for (const char* accessory : {"none", "NoNe", "", "../scenes/TestPlace"}) {
         SetUp();
-        game::Game::CurrentAccessory = accessory;
+        game::Game::CurrentAccessory() = accessory;
         Place place("Farm", TwoPets());
         EXPECT_EQ(place.Object("CharController/Sammy/HatPoint").transform().childCount(), 0)
             << accessory;
-        EXPECT_FALSE(game::WearItems::CurrentHat) << accessory;
+        EXPECT_FALSE(game::WearItems::CurrentHat()) << accessory;
         TearDown();
     }
     EXPECT_TRUE(log_.Contains("Accessory name '../scenes/TestPlace' is not a plain resource name"));

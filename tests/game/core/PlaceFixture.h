@@ -2,6 +2,7 @@
 
 #include "engine/calendar/WallClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Runtime.h"
@@ -24,26 +25,16 @@
 
 namespace place_testing {
 
-/// Puts every piece of process-wide game state back to a fresh process, on a memory store
-/// that the test can inspect.
+/// Runs a test on a memory settings store that it can inspect (every test starts on a fresh
+/// process state).
 class FreshProcess : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         store_ = engine::PreferenceStore::InMemory();
         game::SettingsStore::Attach(store_.get());
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        game::SettingsStore::ResetForTests();
-        game::ItemUnlocks::ResetForTests();
-        game::Game::ResetForTests();
-        game::LeaderboardServices::ResetForTests();
-        game::TimePlayedModifier::ResetForTests();
-        game::WearItems::ResetForTests();
-        game::GameMode::ResetForTests();
-        engine::WallClock::ResetForTests();
-    }
+    /// Starts again as a fresh process inside one test (on the process's own memory store).
+    static void Reset() { engine::ProcessState::Reset(); }
 
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::LogCapture log_;
@@ -53,9 +44,11 @@ protected:
 /// stepped at the fixed frame.
 class Place {
 public:
-    /// Builds and starts the scene (its first frame runs the starts).
-    Place(const std::string& sceneName, const nlohmann::json& document, uint64_t seed = 1)
-        : runtime_(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, seed}) {
+    /// Builds and starts the scene (its first frame runs the starts), with scenes and prefabs
+    /// from a content folder.
+    Place(const std::string& sceneName, const nlohmann::json& document, uint64_t seed = 1,
+          const std::string& contentRoot = DRAVENTA_CONTENT_DIR)
+        : runtime_(engine::RuntimeOptions{contentRoot, seed}) {
         game::InstallGame(runtime_);
         Load(sceneName, document);
     }

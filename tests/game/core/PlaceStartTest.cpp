@@ -95,14 +95,14 @@ TEST_F(PlaceStartTest, SoundOffKeepsTheMusicStillAndTheEffectsSilent) {
 }
 
 TEST_F(PlaceStartTest, PetsThatAreNotCatsDoNotScratch) {
-    game::Game::CurrentPetType = game::Game::PetType::NotCat;
-    game::Game::PetName = "Sammy";
+    game::Game::CurrentPetType() = game::Game::PetType::NotCat;
+    game::Game::PetName() = "Sammy";
     Place place("Farm", Staged());
     EXPECT_EQ(place.Object("Scratcher").tag, "Untagged");
 }
 
 TEST_F(PlaceStartTest, SurvivalSkipsTheTutorialTheShotTheEventAndTheUnlock) {
-    game::GameMode::GameType = game::GameTypeMode::Survival;
+    game::GameMode::GameType() = game::GameTypeMode::Survival;
     Place place("Game", Staged());
     EXPECT_FALSE(place.Object("TutorialPanel").activeSelf());
     EXPECT_EQ(place.Get<engine::FollowCamera>("Multipurpose Camera Rig").target->gameObject().name,
@@ -127,14 +127,14 @@ TEST_F(PlaceStartTest, TheTimeTrialCountsDownAndShowsItsScore) {
     Place place("Game", document);
     place.game().StartTimeTrial();
     place.Step();
-    EXPECT_TRUE(game::Game::TimeTrialMode);
+    EXPECT_TRUE(game::Game::TimeTrialMode());
     place.RunSeconds(1);
     EXPECT_EQ(place.Get<engine::Text>("TimerLabel").text, "2:59");
     place.Get<game::ItemInteract>("A").HandleInteractionScore();
     place.RunSeconds(178);
-    EXPECT_TRUE(game::Game::TimeTrialMode) << "179 ticks";
+    EXPECT_TRUE(game::Game::TimeTrialMode()) << "179 ticks";
     place.RunSeconds(1);
-    EXPECT_FALSE(game::Game::TimeTrialMode);
+    EXPECT_FALSE(game::Game::TimeTrialMode());
     EXPECT_TRUE(place.Object("TrialDone").activeSelf());
     EXPECT_FALSE(place.Object("TimerLabel").activeSelf());
     EXPECT_EQ(place.Get<engine::Text>("TrialDone/Score").text, "100");

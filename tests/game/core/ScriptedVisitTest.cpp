@@ -34,10 +34,8 @@ protected:
     }
     // A later process with the same saved settings.
     void NextProcess() {
-        game::ItemUnlocks::ResetForTests();
-        game::Game::ResetForTests();
-        game::LeaderboardServices::ResetForTests();
-        game::TimePlayedModifier::ResetForTests();
+        engine::ProcessState::Reset();
+        game::SettingsStore::Attach(store_.get());
         log_.Clear();
     }
     // A new player: a fresh process on an empty profile.

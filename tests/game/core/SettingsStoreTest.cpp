@@ -2,6 +2,7 @@
 
 #include "engine/calendar/DateTimeFormat.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/settings/PreferenceStore.h"
 #include "game/core/SettingsKeys.h"
 #include "tests/support/TempDir.h"
@@ -15,9 +16,6 @@ namespace keys = game::SettingsKeys;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { SettingsStore::ResetForTests(); }
-    void TearDown() override { SettingsStore::ResetForTests(); }
-
     engine::LogCapture log_;
 };
 
@@ -125,7 +123,7 @@ TEST_F(SettingsStoreTest, AttachedFileStoreReceivesWritesAndSaves) {
     SettingsStore::Attach(file.get());
     SettingsStore::Set(keys::CoinsPrefsKey, 40);
     EXPECT_TRUE(SettingsStore::Save());
-    SettingsStore::ResetForTests();
+    engine::ProcessState::Reset();
     EXPECT_FALSE(SettingsStore::Has(keys::CoinsPrefsKey));
     file.reset();
     EXPECT_EQ(

@@ -21,13 +21,6 @@ const Items kAlwaysOwned = {"pet_sammy", "place_beach", "place_house", "accs_non
 
 class ItemUnlocksTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        SettingsStore::ResetForTests();
-        ItemUnlocks::ResetForTests();
-    }
-
     engine::LogCapture log_;
 };
 

@@ -19,22 +19,8 @@
 
 namespace menu_testing {
 
-/// A fresh process for menu tests: the place state plus the menu's handover.
-class FreshMenuProcess : public place_testing::FreshProcess {
-protected:
-    void SetUp() override {
-        place_testing::FreshProcess::SetUp();
-        ResetMenu();
-    }
-    void TearDown() override {
-        ResetMenu();
-        place_testing::FreshProcess::TearDown();
-    }
-    static void ResetMenu() {
-        game::StartUI::ResetForTests();
-        game::MenuHandover::ResetForTests();
-    }
-};
+/// A fresh process for menu tests (the menu's handover is part of the process state).
+using FreshMenuProcess = place_testing::FreshProcess;
 
 /// The content folder of the menu tests: empty stand-ins for the scenes the menu opens
 /// ("Garden1" is left out, as a place that is not shipped).

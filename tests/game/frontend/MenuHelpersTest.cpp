@@ -91,7 +91,7 @@ TEST_F(MenuHelpersTest, TheRecordingButtonIsOfferedOnlyAfterAStartedGame) {
         Menu menu(scene);
         EXPECT_EQ(menu.scene().Find("Watch"), nullptr);
     }
-    game::MenuHandover::GameStarted = true;
+    game::MenuHandover::GameStarted() = true;
     Menu menu(scene);
     EXPECT_NE(menu.scene().Find("Watch"), nullptr);
 }

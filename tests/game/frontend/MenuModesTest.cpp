@@ -58,14 +58,14 @@ TEST_F(MenuModesTest, ASinglePlayerSignLoadsThePlaceAtOnceWithTheChoiceHandedOve
     menu_testing::Menu menu;
     menu.Get<engine::Toggle>("UI/Multiplayer/Scores").isOn = true;
     ClickSign(menu, "HouseSign", true);
-    EXPECT_EQ(GameMode::GameType, GameTypeMode::SinglePlayer);
+    EXPECT_EQ(GameMode::GameType(), GameTypeMode::SinglePlayer);
     EXPECT_EQ(menu.adverts->interstitials, std::vector<bool>{true});
-    EXPECT_TRUE(MenuHandover::MultiplayerScoreboard);
-    EXPECT_EQ(game::Game::PetName, "Sammy");
+    EXPECT_TRUE(MenuHandover::MultiplayerScoreboard());
+    EXPECT_EQ(game::Game::PetName(), "Sammy");
     EXPECT_EQ(game::SettingsStore::Get(game::SettingsKeys::PetName), "Sammy");
     EXPECT_FALSE(store_->HasUnsavedChanges());
     EXPECT_EQ(menu.SceneAfterLoading(), "Game");
-    EXPECT_FALSE(MenuHandover::GameStarted) << "places load with the mini-game flag";
+    EXPECT_FALSE(MenuHandover::GameStarted()) << "places load with the mini-game flag";
 }
 
 TEST_F(MenuModesTest, ChoosingNoAccessoryTakesTheLastOneOff) {
@@ -77,7 +77,7 @@ TEST_F(MenuModesTest, ChoosingNoAccessoryTakesTheLastOneOff) {
     menu.ui().AccSelectPrev();
     ASSERT_EQ(menu.ui().currentItemId, "accs_none");
     ClickSign(menu, "HouseSign", true);
-    EXPECT_EQ(game::Game::CurrentAccessory, "none");
+    EXPECT_EQ(game::Game::CurrentAccessory(), "none");
     EXPECT_EQ(game::SettingsStore::Get(game::SettingsKeys::CurrentAccessory), "none");
 }
 
@@ -92,16 +92,16 @@ TEST_F(MenuModesTest, AMultiplayerSignOpensTheStartPanelAndTheRoomIsHandedOver) 
 
     menu.Get<engine::InputField>("UI/Multiplayer/MultiplayerCreateRoom/Create").SetText("abc");
     menu.ui().CreateCustomMultiplayerRoom();
-    EXPECT_EQ(MenuHandover::CustomMultiplayerRoomName, "") << "3 characters are too few";
+    EXPECT_EQ(MenuHandover::CustomMultiplayerRoomName(), "") << "3 characters are too few";
     menu.Get<engine::InputField>("UI/Multiplayer/Name").SetText("Whiskers");
     menu.Get<engine::InputField>("UI/Multiplayer/MultiplayerCreateRoom/Create").SetText("abcd");
     menu.ui().CreateCustomMultiplayerRoom();
-    EXPECT_EQ(MenuHandover::CustomMultiplayerRoomName, "abcd");
-    EXPECT_EQ(MenuHandover::MultiplayerName, "Whiskers");
+    EXPECT_EQ(MenuHandover::CustomMultiplayerRoomName(), "abcd");
+    EXPECT_EQ(MenuHandover::MultiplayerName(), "Whiskers");
     EXPECT_EQ(game::SettingsStore::Get(game::SettingsKeys::MultiplayerName), "Whiskers");
     EXPECT_FALSE(menu.Shown("UI/Multiplayer/MultiplayerCreateRoom"));
     EXPECT_EQ(menu.SceneAfterLoading(), "GameMultiplayer");
-    EXPECT_EQ(GameMode::GameType, GameTypeMode::Multiplayer);
+    EXPECT_EQ(GameMode::GameType(), GameTypeMode::Multiplayer);
 }
 
 TEST_F(MenuModesTest, TheTutorialSignLoadsAtOnceInMultiplayerAndUnknownSignsDoNothing) {
@@ -110,7 +110,7 @@ TEST_F(MenuModesTest, TheTutorialSignLoadsAtOnceInMultiplayerAndUnknownSignsDoNo
     EXPECT_FALSE(menu.Shown("UI/Multiplayer")) << "no place was chosen before";
     ClickSign(menu, "TutorialPlaySign", false);
     EXPECT_EQ(menu.SceneAfterLoading(), "TutorialRoom");
-    EXPECT_EQ(GameMode::GameType, GameTypeMode::Multiplayer);
+    EXPECT_EQ(GameMode::GameType(), GameTypeMode::Multiplayer);
 }
 
 TEST_F(MenuModesTest, APlaceThatIsNotShippedSaysComingSoonAndTheMapStays) {
@@ -131,7 +131,7 @@ TEST_F(MenuModesTest, QuickStartGoesToTheTutorialUntilItWasFinished) {
         menu.ui().QuickGameStart();
         EXPECT_TRUE(menu.adverts->interstitials.empty()) << "no pre-tutorial advert by default";
         EXPECT_EQ(menu.SceneAfterLoading(), "TutorialRoom");
-        EXPECT_TRUE(MenuHandover::GameStarted) << "the tutorial loads without the flag";
+        EXPECT_TRUE(MenuHandover::GameStarted()) << "the tutorial loads without the flag";
     }
     game::SettingsStore::Set(game::SettingsKeys::Tutorial, true);
     menu_testing::Menu menu;
@@ -140,7 +140,7 @@ TEST_F(MenuModesTest, QuickStartGoesToTheTutorialUntilItWasFinished) {
     again.ui().QuickGameStart();
     EXPECT_EQ(again.adverts->interstitials, std::vector<bool>{true});
     EXPECT_EQ(again.SceneAfterLoading(), "Beach");
-    EXPECT_EQ(GameMode::GameType, GameTypeMode::Survival) << "quick start keeps the last mode";
+    EXPECT_EQ(GameMode::GameType(), GameTypeMode::Survival) << "quick start keeps the last mode";
 }
 
 TEST_F(MenuModesTest, TheRemoteSwitchPutsAnAdvertBeforeTheTutorial) {
@@ -173,7 +173,7 @@ TEST_F(MenuModesTest, EveryOtherWayOutLoadsItsScene) {
         (menu.ui().*row.operation)();
         EXPECT_EQ(menu.SceneAfterLoading(), row.scene);
     }
-    EXPECT_EQ(GameMode::GameType, GameTypeMode::Survival);
+    EXPECT_EQ(GameMode::GameType(), GameTypeMode::Survival);
 }
 
 }  // namespace

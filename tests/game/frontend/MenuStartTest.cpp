@@ -18,7 +18,6 @@ protected:
     // Starts the menu on the settings file, as a fresh process would after a restart.
     void StartOnFile(const std::filesystem::path& file) {
         place_testing::FreshProcess::Reset();
-        ResetMenu();
         auto store = engine::PreferenceStore::OpenFile(file);
         SettingsStore::Attach(store.get());
         { menu_testing::Menu menu; }

@@ -66,8 +66,8 @@ TEST_F(MenuTourTest, ThePlaceWearsThePetAndAccessoryBoughtInTheMenu) {
     ASSERT_NE(place->PetPlayer.Get(), nullptr);
     EXPECT_EQ(place->PetPlayer.Get()->name, "Panda");
     EXPECT_TRUE(place->PetPlayer.Get()->activeInHierarchy());
-    EXPECT_EQ(game::Game::CurrentPetType, game::Game::PetType::Cat);
-    const engine::GameObject* hat = game::WearItems::CurrentHat.Get();
+    EXPECT_EQ(game::Game::CurrentPetType(), game::Game::PetType::Cat);
+    const engine::GameObject* hat = game::WearItems::CurrentHat().Get();
     ASSERT_NE(hat, nullptr);
     EXPECT_EQ(hat->name, "TopHat");
     EXPECT_EQ(hat->transform().parent()->gameObject().name, "HatPoint");
@@ -141,7 +141,7 @@ TEST_F(MenuTourTest, TheScriptedTourBuysAPetPlaysTheHouseAndGoesHome) {
     EXPECT_TRUE(ItemUnlocks::CheckUnlocked("pet_panda"));
     EXPECT_EQ(ItemUnlocks::GetNumCoins(), 100) << "the gift of 400 less the pet's 300";
     EXPECT_EQ(ItemUnlocks::GetNumDiamonds(), 5);
-    EXPECT_EQ(game::Game::PetName, "Panda");
+    EXPECT_EQ(game::Game::PetName(), "Panda");
     if (loadingShipped) {
         EXPECT_EQ(game_->scene().name(), "DavIruStart");
     }

@@ -86,7 +86,7 @@ TEST_F(MenuShopTest, TheNoneAccessoryIsOwnedFromTheStartAndAttachesNothing) {
     menu.ui().SwitchToAccessoryPanel();
     EXPECT_TRUE(ItemUnlocks::CheckUnlocked("accs_none"));
     EXPECT_FALSE(menu.Shown("UI/Price"));
-    EXPECT_EQ(game::WearItems::CurrentHat.Get(), nullptr);
+    EXPECT_EQ(game::WearItems::CurrentHat().Get(), nullptr);
     EXPECT_EQ(menu.Object("Accessories/none").transform().parent()->gameObject().name,
               "Accessories");
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/data/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/InputScript.h"
@@ -32,17 +33,10 @@ struct Outcome {
     int errors = 0;
 };
 
-void ResetProcess() {
-    game::SettingsStore::ResetForTests();
-    game::ItemUnlocks::ResetForTests();
-    game::Game::ResetForTests();
-    game::LeaderboardServices::ResetForTests();
-}
-
 // Plays the house with its scripted playthrough on a fresh profile, the way the headless runner
 // does, until the script ends.
 Outcome PlayTheHouse() {
-    ResetProcess();
+    engine::ProcessState::Reset();
     auto store = engine::PreferenceStore::InMemory();
     game::SettingsStore::Attach(store.get());
     Outcome outcome;
@@ -71,7 +65,7 @@ Outcome PlayTheHouse() {
              runtime.activeScene()->FindObjectsOfType<game::ItemInteract>(true))
             if (!item->Interacted()) outcome.unscored.push_back(item->gameObject().name);
         const game::Game* game = game::Game::Instance();
-        outcome.score = game::Game::TotalScore;
+        outcome.score = game::Game::TotalScore();
         outcome.share = game ? game->points().Share() : 0;
         outcome.progressStored =
             game::SettingsStore::Has(game::SettingsKeys::LevelProgress("Game"));
@@ -82,7 +76,7 @@ Outcome PlayTheHouse() {
         for (const engine::LogEntry& line : log.Entries())
             if (line.level >= engine::LogLevel::Warning) ADD_FAILURE() << line.message;
     }
-    ResetProcess();
+    engine::ProcessState::Reset();
     return outcome;
 }
 

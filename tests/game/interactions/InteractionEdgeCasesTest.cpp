@@ -30,7 +30,7 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
          },
          [](InteractionRoom& room) {
              EXPECT_EQ(room.Popups(), 1u);
-             EXPECT_EQ(game::Game::TotalScore, 100);
+             EXPECT_EQ(game::Game::TotalScore(), 100);
              EXPECT_EQ(room.game().points().current(), kStep);
              EXPECT_EQ(room.Runs("Radio"), 2);
          }},
@@ -41,7 +41,7 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
          },
          [](InteractionRoom& room) {
              EXPECT_EQ(room.Popups(), 2u);
-             EXPECT_EQ(game::Game::TotalScore, 200);
+             EXPECT_EQ(game::Game::TotalScore(), 200);
              EXPECT_EQ(room.game().points().current(), kStep);
          }},
         {"a trigger that gives no score still starts, every entry", game::Game::PetType::Cat,
@@ -52,7 +52,7 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
          [](InteractionRoom& room) {
              EXPECT_EQ(room.Runs("Doormat"), 2);
              EXPECT_FALSE(room.Get<game::ItemInteract>("Doormat").Interacted());
-             EXPECT_EQ(game::Game::TotalScore, 0);
+             EXPECT_EQ(game::Game::TotalScore(), 0);
          }},
         {"only stand-ins for the pet start a trigger", game::Game::PetType::Cat,
          [](InteractionRoom& room) { room.Enter("Doormat", "Pan"); },
@@ -62,7 +62,7 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
          [](InteractionRoom& room) {
              room.Enter("Pan", "CharController");
              EXPECT_EQ(room.Runs("Pan"), 0);
-             EXPECT_EQ(game::Game::TotalScore, 100);
+             EXPECT_EQ(game::Game::TotalScore(), 100);
              room.Press("Pan");
          },
          [](InteractionRoom& room) {
@@ -77,7 +77,7 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
          },
          [](InteractionRoom& room) {
              EXPECT_TRUE(room.Get<game::ItemCollision>("Glass").Collided());
-             EXPECT_EQ(game::Game::TotalScore, 50);
+             EXPECT_EQ(game::Game::TotalScore(), 50);
              EXPECT_EQ(room.Popups(), 1u);
              EXPECT_NEAR(room.Get<engine::Rigidbody>("Glass").velocity().y, 7.5f, 1e-3f);
              EXPECT_EQ(ControllerSounds(room), 1);
@@ -110,14 +110,28 @@ TEST(InteractionEdgeCasesTest, ScoringStartingAndBumping) {
              EXPECT_EQ(room.log.CountContaining("GlassBreakAudioClip : Glass"), 2);
              EXPECT_EQ(ControllerSounds(room), 2);
              EXPECT_FALSE(room.Get<game::ItemCollision>("Glass").Collided());
-             EXPECT_EQ(game::Game::TotalScore, 0);
+             EXPECT_EQ(game::Game::TotalScore(), 0);
          }},
-        {"an empty list of interactions does nothing", game::Game::PetType::Cat,
+        {"an empty list of interactions starts none, not even its own object's",
+         game::Game::PetType::Cat,
          [](InteractionRoom& room) {
              room.Get<game::EnableMultipleInteraction>("Shelf").HandleInteraction();
              room.Step();
          },
-         [](InteractionRoom& room) { EXPECT_EQ(room.Popups(), 0u); }},
+         [](InteractionRoom& room) {
+             EXPECT_EQ(room.Runs("Shelf"), 0);
+             EXPECT_EQ(room.Runs("Radio") + room.Runs("Doormat"), 0);
+         }},
+        {"a list of interactions starts each of them once", game::Game::PetType::Cat,
+         [](InteractionRoom& room) {
+             room.Get<game::EnableMultipleInteraction>("Bookcase").HandleInteraction();
+             room.Step();
+         },
+         [](InteractionRoom& room) {
+             EXPECT_EQ(room.Runs("Radio"), 1);
+             EXPECT_EQ(room.Runs("Doormat"), 1);
+             EXPECT_EQ(game::Game::TotalScore(), 0) << "starting is not scoring";
+         }},
         {"a pet that is not a cat finds scratch objects untagged", game::Game::PetType::NotCat,
          [](InteractionRoom&) {},
          [](InteractionRoom& room) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
@@ -18,6 +19,7 @@
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/ItemCollision.h"
 #include "game/interactions/ItemInteract.h"
+#include "game/pet/HandleObjectAction.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +69,9 @@ public:
     explicit InteractionRoom(const std::string& fixture,
                              game::Game::PetType pet = game::Game::PetType::Cat)
         : runtime_(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1}) {
-        ResetProcess();
-        game::Game::PetName = "Sammy";
-        game::Game::CurrentPetType = pet;
+        engine::ProcessState::Reset();
+        game::Game::PetName() = "Sammy";
+        game::Game::CurrentPetType() = pet;
         store_ = engine::PreferenceStore::InMemory();
         game::SettingsStore::Attach(store_.get());
         game::InstallGame(runtime_);
@@ -88,14 +90,6 @@ public:
     }
     InteractionRoom(const InteractionRoom&) = delete;
     InteractionRoom& operator=(const InteractionRoom&) = delete;
-
-    /// Puts the process-wide game state back to a fresh process.
-    static void ResetProcess() {
-        game::SettingsStore::ResetForTests();
-        game::ItemUnlocks::ResetForTests();
-        game::Game::ResetForTests();
-        game::LeaderboardServices::ResetForTests();
-    }
 
     /// Runs frames.
     void Step(int frames = 1) {
@@ -123,13 +117,13 @@ public:
     /// Starts of the counting interaction on an object.
     int Runs(const std::string& path) { return Get<CountingInteraction>(path).runs; }
 
-    /// The action button's press on an object: its score first, then its first interaction,
-    /// whether that is enabled or not.
+    /// The action button's press on an object, through the pet's action handler as if the
+    /// object had offered itself: its score first, then its first interaction.
     void Press(const std::string& path) {
-        engine::GameObject& object = Object(path);
-        if (auto* item = object.GetComponent<game::ItemInteract>()) item->HandleInteractionScore();
-        if (game::Interaction* first = game::Interaction::FirstOn(object))
-            first->HandleInteraction();
+        auto* action = Object("CharController").GetComponent<game::HandleObjectAction>();
+        if (!action) throw std::runtime_error("the pet has no HandleObjectAction");
+        action->CurrentActionObject = &Object(path);
+        action->HandleAction();
     }
     /// An object entering another's trigger volume.
     void Enter(const std::string& trigger, const std::string& entering) {
@@ -156,10 +150,6 @@ public:
     static constexpr float kFrame = 0.02f;
 
 private:
-    // Declared first, so the process state is reset after the scene and the store are gone.
-    struct ProcessReset {
-        ~ProcessReset() { ResetProcess(); }
-    } reset_;
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::Runtime runtime_;
 };

@@ -32,8 +32,8 @@ TEST_F(PetTest, TheCatsHeadFollowsTheSteeringSideAndADogHasNoLookAtPoint) {
     EXPECT_EQ(point->transform().localPosition(), glm::vec3(0, 0, 0.5f));
 
     Reset();
-    game::Game::PetName = "Rex";
-    game::Game::CurrentPetType = game::Game::PetType::NotCat;
+    game::Game::PetName() = "Rex";
+    game::Game::CurrentPetType() = game::Game::PetType::NotCat;
     Build();
     h().RunSeconds(1.5f);
     EXPECT_TRUE(h().Object("CharController/Rex").activeSelf());

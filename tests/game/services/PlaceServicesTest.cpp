@@ -15,12 +15,15 @@ using place_testing::PlaceDocument;
 
 class PlaceServicesTest : public place_testing::FreshProcess {
 protected:
+    // A content folder whose scenes only say that they were reached.
+    static constexpr const char* kPlacesContent = DRAVENTA_FIXTURES_DIR "/places";
+
     // A place visited with recording services installed before it starts.
-    std::unique_ptr<Place> Visit(const std::string& scene,
-                                 std::vector<nlohmann::json> objects = {}) {
+    std::unique_ptr<Place> Visit(const std::string& scene, std::vector<nlohmann::json> objects = {},
+                                 const std::string& contentRoot = DRAVENTA_CONTENT_DIR) {
         objects.push_back({{"name", "LoadingLabel"}, {"components", {{{"type", "Text"}}}}});
-        auto place =
-            std::make_unique<Place>("Empty", nlohmann::json{{"objects", nlohmann::json::array()}});
+        auto place = std::make_unique<Place>(
+            "Empty", nlohmann::json{{"objects", nlohmann::json::array()}}, 1, contentRoot);
         auto& services = place->runtime().services();
         services.Set<game::Adverts>(adverts_);
         services.Set<game::Analytics>(analytics_);
@@ -48,7 +51,7 @@ TEST_F(PlaceServicesTest, EveryPlaceRecordsItsLevelEventExceptInSurvival) {
     ASSERT_EQ(analytics_->events.size(), 1u);
     EXPECT_EQ(analytics_->events[0].name, "level");
     EXPECT_EQ(analytics_->events[0].parameters, (game::Analytics::Parameters{{"name", "Farm"}}));
-    game::GameMode::GameType = game::GameTypeMode::Survival;
+    game::GameMode::GameType() = game::GameTypeMode::Survival;
     Visit("Game");
     EXPECT_EQ(analytics_->events.size(), 1u);
 }
@@ -74,31 +77,32 @@ TEST_F(PlaceServicesTest, LoadNextLevelGoesOnInTheSceneOrderAndNotPastItsEnd) {
     EXPECT_TRUE(adverts_->interstitials.empty());
     EXPECT_TRUE(log_.Contains("LoadNextLevel: no scene after FastFood"));
 
-    place = Visit("Beach");
+    place = Visit("Beach", {}, kPlacesContent);
     place->game().LoadNextLevel();
     EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true});
     RunUntilScene(*place, "Supermarket");
-    EXPECT_TRUE(log_.Contains("scenes/Supermarket")) << "the next scene is asked for";
+    EXPECT_EQ(place->scene().name(), "Supermarket");
+    EXPECT_NE(place->scene().FindByPath("ArrivedAtSupermarket"), nullptr);
 }
 
 TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
-    auto place = Visit("Farm", {{{"name", "Home"}, {"components", {{{"type", "HomeButton"}}}}}});
+    const nlohmann::json home = {{"name", "Home"}, {"components", {{{"type", "HomeButton"}}}}};
+    auto place = Visit("Farm", {home}, kPlacesContent);
     place->game().StopTime();
     place->Get<game::HomeButton>("Home").GoHome();
     EXPECT_FLOAT_EQ(place->runtime().time().timeScale(), 1);
     EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true});
     EXPECT_EQ(adverts_->bannerHides, 1);
-    place->RunSeconds(0.3f);
-    EXPECT_TRUE(log_.Contains("scenes/Loading"));
+    RunUntilScene(*place, "Loading");
+    EXPECT_NE(place->scene().FindByPath("ArrivedAtLoading"), nullptr);
 
-    log_.Clear();
-    place = Visit("Farm", {{{"name", "Home"}, {"components", {{{"type", "HomeButton"}}}}}});
+    place = Visit("Farm", {home}, kPlacesContent);
     place->runtime().input().SetKey(engine::Key::Escape, true);
     place->Step();
     place->runtime().input().SetKey(engine::Key::Escape, false);
-    place->RunSeconds(0.6f);
+    RunUntilScene(*place, "Loading");
     EXPECT_EQ(adverts_->interstitials.size(), 1u);
-    EXPECT_TRUE(log_.Contains("scenes/Loading"));
+    EXPECT_NE(place->scene().FindByPath("ArrivedAtLoading"), nullptr);
 }
 
 TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {
@@ -116,7 +120,7 @@ TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {
 
 TEST_F(PlaceServicesTest, TheTimeTrialScoreIsSharedWithTheStoreLinks) {
     auto place = Visit("Farm");
-    game::Game::TimeTrialScore = 1250;
+    game::Game::TimeTrialScore() = 1250;
     place->game().AndroidStoreLink = "A-LINK";
     place->game().IosStoreLink = "I-LINK";
     place->game().TweetTimeTrialScore();

@@ -1,0 +1,86 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/support/SceneHarness.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using testing_support::SceneHarness;
+
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
+
+struct ChangeCase {
+    std::string name;
+    // Changes something above "Top/Middle/Leaf" after its world pose was read once.
+    std::function<void(SceneHarness&)> change;
+    glm::vec3 leafPosition;
+    glm::vec3 leafScale;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class WorldPoseCache : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(WorldPoseCache, AChangeAboveReachesEveryDescendant) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Top", "position": [1, 0, 0], "children": [
+            {"name": "Middle", "position": [0, 2, 0], "children": [
+                {"name": "Leaf", "position": [0, 0, 3]}]}]},
+        {"name": "Other", "position": [10, 0, 0]}]})",
+                   SceneHarness::EngineOnly());
+    engine::Transform& leaf = h.Object("Top/Middle/Leaf").transform();
+    ASSERT_TRUE(Near(leaf.position(), {1, 2, 3}));  // fills the cache
+    GetParam().change(h);
+    EXPECT_TRUE(Near(leaf.position(), GetParam().leafPosition)) << leaf.position().x << ", "
+                                                                << leaf.position().y << ", "
+                                                                << leaf.position().z;
+    EXPECT_TRUE(Near(leaf.lossyScale(), GetParam().leafScale));
+    EXPECT_TRUE(Near(leaf.TransformPoint({0, 0, 0}), GetParam().leafPosition));
+    EXPECT_TRUE(Near(leaf.InverseTransformPoint(GetParam().leafPosition), {0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorldPoseCache,
+    testing::Values(
+        ChangeCase{"TopMoves",
+                   [](SceneHarness& h) { h.Object("Top").transform().SetPosition({5, 0, 0}); },
+                   {5, 2, 3},
+                   {1, 1, 1}},
+        ChangeCase{"TopTurns",
+                   [](SceneHarness& h) {
+                       h.Object("Top").transform().SetEulerAngles({0, 90, 0});
+                   },
+                   {4, 2, 0},
+                   {1, 1, 1}},
+        ChangeCase{"MiddleScales",
+                   [](SceneHarness& h) {
+                       h.Object("Top/Middle").transform().SetLocalScale({2, 2, 2});
+                   },
+                   {1, 2, 6},
+                   {2, 2, 2}},
+        ChangeCase{"MiddleMovesToAnotherParent",
+                   [](SceneHarness& h) {
+                       h.Object("Top/Middle").transform().SetParent(
+                           &h.Object("Other").transform(), false);
+                   },
+                   {10, 2, 3},
+                   {1, 1, 1}},
+        ChangeCase{"TopGoes",
+                   [](SceneHarness& h) {
+                       engine::GameObject& middle = h.Object("Top/Middle");
+                       middle.transform().SetParent(nullptr, false);
+                       h.scene().Destroy(h.Object("Top"));
+                       h.scene().FlushDestroyed();
+                   },
+                   {0, 2, 3},
+                   {1, 1, 1}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+}  // namespace
