@@ -15,8 +15,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInteractionComponents(registry);
 }
 
-void InstallGame(engine::Runtime& runtime) {
-    engine::InstallEngine(runtime);
+void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
+    engine::InstallEngine(runtime, engine);
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
 }

@@ -4,12 +4,15 @@
 
 #include "ClientOptions.h"
 #include "common/GameSession.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/UiPainter.h"
 #include "engine/device/PngEncoder.h"
 #include "engine/graphics/SceneView.h"
+#include "game/core/SettingsKeys.h"
+#include "game/core/SettingsStore.h"
 
 #include <chrono>
 #include <iostream>
@@ -23,6 +26,13 @@ std::string FirstScene(const ClientOptions& options, engine::Resources& resource
     for (const char* scene : {"Loading", "Game", "Sandbox"})
         if (resources.Exists(std::string("scenes/") + scene)) return scene;
     return "Sandbox";
+}
+
+// The whole mix follows --mute and the player's sound switch, which can change during play.
+void ApplySoundSwitch(engine::Runtime& runtime, bool mute) {
+    bool on = !mute && game::SettingsStore::Get(game::SettingsKeys::SoundOnPref);
+    if (auto* mixer = runtime.services().Find<engine::AudioMixer>())
+        mixer->SetListenerVolume(on ? 1.0f : 0.0f);
 }
 
 }  // namespace
@@ -44,8 +54,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Resources probe(options->content);
+    engine::EngineOptions engineOptions;
+    engineOptions.audioDevice = true;
+    engineOptions.audioVolume = 0;
     std::unique_ptr<GameSession> session =
-        GameSession::Start(*options, FirstScene(*options, probe), problem);
+        GameSession::Start(*options, FirstScene(*options, probe), problem, engineOptions);
     if (!session) {
         std::cerr << "draventa: " << problem << "\n";
         return 2;
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
     for (int frame = 1;; ++frame) {
         if (!window->PumpEvents(runtime.input())) break;
         if (runtime.input().GetKeyDown(engine::Key::F3)) showStats = !showStats;
+        ApplySoundSwitch(runtime, options->mute);
         auto now = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(now - last).count();
         last = now;
