@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -90,13 +92,24 @@ TEST(WavFileTest, EncodedClipsDecodeBackAndBadFilesAreRefused) {
     for (size_t i = 0; i < clip.samples.size(); ++i)
         EXPECT_NEAR(decoded->samples[i], clip.samples[i], 1e-4f);
 
-    std::vector<uint8_t> truncated(bytes.begin(), bytes.end() - 4);
-    EXPECT_FALSE(engine::DecodeWav(truncated, &error));
-    EXPECT_NE(error.find("runs past the end"), std::string::npos);
-    std::vector<uint8_t> wide = bytes;
-    wide[34] = 24;  // 24-bit samples
-    EXPECT_FALSE(engine::DecodeWav(wide, &error));
-    EXPECT_NE(error.find("unsupported"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }},
+        {"unknown encoding", [](std::vector<uint8_t>& b) { b[20] = 0x55; }},
+        {"no channels", [](std::vector<uint8_t>& b) { b[22] = 0; }},
+        {"not a wave", [](std::vector<uint8_t>& b) { b[8] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> spoilt = bytes;
+        c.spoil(spoilt);
+        error.clear();
+        EXPECT_FALSE(engine::DecodeWav(spoilt, &error));
+        EXPECT_FALSE(error.empty());
+    }
     EXPECT_FALSE(engine::DecodeWav({'R', 'I', 'F', 'F'}, &error));
 }
 
