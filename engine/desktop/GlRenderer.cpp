@@ -36,9 +36,12 @@ out vec3 worldNormal;
 out vec4 lightSpace;
 out vec4 tint;
 out float unlit;
+out vec3 worldPosition;
 void main() {
     vec4 world = model * vec4(position, 1.0);
-    worldNormal = normalize(mat3(model) * normal);
+    // The inverse transpose keeps normals square to surfaces that are scaled unevenly.
+    worldNormal = normalize(transpose(inverse(mat3(model))) * normal);
+    worldPosition = world.xyz;
     lightSpace = lightViewProjection * world;
     tint = color * vertexColor;
     unlit = unlitInstance;
@@ -50,6 +53,8 @@ in vec3 worldNormal;
 in vec4 lightSpace;
 in vec4 tint;
 in float unlit;
+in vec3 worldPosition;
+uniform vec3 cameraPosition;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform float ambient;
@@ -68,8 +73,13 @@ float Lit() {
     return lit / 9.0;
 }
 void main() {
-    float diffuse = max(dot(normalize(worldNormal), toLight), 0.0) * Lit();
-    vec3 colour = tint.rgb * (ambient + diffuse * lightColor);
+    vec3 n = normalize(worldNormal);
+    float diffuse = max(dot(n, toLight), 0.0) * Lit();
+    // Light from the sky above and bounced off the floor below, and a soft fill from the
+    // viewer's side, so rooms that the sun does not reach still read.
+    float sky = ambient * mix(0.85, 1.0, n.y * 0.5 + 0.5);
+    float fill = 0.25 * max(dot(n, normalize(cameraPosition - worldPosition)), 0.0);
+    vec3 colour = tint.rgb * (sky + fill + diffuse * lightColor);
     fragment = vec4(mix(colour, tint.rgb, unlit), tint.a);
 })";
 
@@ -217,6 +227,8 @@ void GlRenderer::UseLitProgram(const FrameSettings& settings,
                        glm::value_ptr(viewProjection));
     glUniformMatrix4fv(GlUniform(litProgram_, "lightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
+    glm::vec3 cameraPosition(glm::inverse(settings.view)[3]);
+    glUniform3fv(GlUniform(litProgram_, "cameraPosition"), 1, glm::value_ptr(cameraPosition));
     glm::vec3 toLight = -glm::normalize(settings.lightDirection);
     glUniform3fv(GlUniform(litProgram_, "toLight"), 1, glm::value_ptr(toLight));
     glUniform3f(GlUniform(litProgram_, "lightColor"), settings.lightColor.r,

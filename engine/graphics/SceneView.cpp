@@ -101,10 +101,13 @@ SceneView CollectSceneView(Scene& scene) {
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->sharedMesh()) continue;
         if (!camera->SeesLayer(renderer->gameObject().layer)) continue;
-        Color color = renderer->materials.empty() ? Color{} : renderer->materials.front().color;
+        const Material* material = renderer->materials.empty() ? nullptr : &renderer->materials.front();
+        Color color = material ? material->color : Color{};
+        // A material marked "_Unlit" shows its colours as they are (a bright window, a screen).
+        bool unlit = material && material->GetFloat("_Unlit").value_or(0) > 0.5f;
         view.items.push_back({renderer->loadedMesh(), renderer->transform().localToWorldMatrix(),
                               color, renderer->castShadows,
-                              eye.Depth(renderer->transform().position())});
+                              eye.Depth(renderer->transform().position()), unlit});
     }
     AddParticles(scene, camera->transform().localToWorldMatrix(), eye, view);
     AddLinesAndTrails(scene, *camera, eye, view);
