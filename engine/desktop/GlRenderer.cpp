@@ -79,7 +79,10 @@ void main() {
     // viewer's side, so rooms that the sun does not reach still read.
     float sky = ambient * mix(0.85, 1.0, n.y * 0.5 + 0.5);
     float fill = 0.25 * max(dot(n, normalize(cameraPosition - worldPosition)), 0.0);
-    vec3 colour = tint.rgb * (sky + fill + diffuse * lightColor);
+    vec3 light = sky + fill + diffuse * lightColor;
+    // A soft knee above 0.9 keeps sunlit pale floors from washing out to white.
+    light = min(light, 0.9) + max(light - 0.9, 0.0) * 0.3;
+    vec3 colour = tint.rgb * light;
     fragment = vec4(mix(colour, tint.rgb, unlit), tint.a);
 })";
 
