@@ -14,9 +14,13 @@ glm::vec3 Along(const std::vector<glm::vec3>& points, size_t i) {
 
 }  // namespace
 
-Mesh MakeRibbon(const std::vector<glm::vec3>& points, const std::function<float(float)>& width,
+Mesh MakeRibbon(const std::vector<glm::vec3>& path, const std::function<float(float)>& width,
                 glm::vec3 cameraPosition) {
     Mesh mesh;
+    // Points on top of each other would give a strip with no direction.
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& p : path)
+        if (points.empty() || glm::distance(points.back(), p) > kTiny) points.push_back(p);
     if (points.size() < 2) return mesh;
     float last = static_cast<float>(points.size() - 1);
     glm::vec3 previousSide(1, 0, 0);
@@ -36,7 +40,6 @@ Mesh MakeRibbon(const std::vector<glm::vec3>& points, const std::function<float(
         auto base = static_cast<uint32_t>(2 * (i - 1));
         for (uint32_t k : {0u, 1u, 3u, 0u, 3u, 2u}) mesh.indices.push_back(base + k);
     }
-    if (glm::length(mesh.boundsMax() - mesh.boundsMin()) <= kTiny) return Mesh{};
     return mesh;
 }
 
