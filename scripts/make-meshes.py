@@ -67,11 +67,12 @@ COLLAR = (0.85, 0.15, 0.18, 1)
 class Shape:
     """Triangles with per-vertex normals, in one colour."""
 
-    def __init__(self, colour, positions=None, normals=None, indices=None):
+    def __init__(self, colour, positions=None, normals=None, indices=None, shades=None):
         self.colour = colour
         self.positions = positions or []
         self.normals = normals or []
         self.indices = indices or []
+        self.shades = shades  # optional per-vertex colours, multiplied with the colour
 
     def moved(self, offset=(0, 0, 0), scale=(1, 1, 1), turn=None):
         """A copy scaled, turned (a function on vectors) and then moved."""
@@ -88,7 +89,7 @@ class Shape:
             return unit(n)
 
         return Shape(self.colour, [place(p) for p in self.positions],
-                     [orient(n) for n in self.normals], list(self.indices))
+                     [orient(n) for n in self.normals], list(self.indices), self.shades)
 
 
 def unit(v):
@@ -307,6 +308,7 @@ def write_gltf(name, shapes, fit_scale=(1, 1, 1)):
         pos_view = view(struct.pack("<%df" % len(positions), *positions), 34962)
         nor_view = view(struct.pack("<%df" % len(normals), *normals), 34962)
         idx_view = view(struct.pack("<%dH" % len(shape.indices), *shape.indices), 34963)
+        attributes = {"POSITION": len(doc["accessors"]), "NORMAL": len(doc["accessors"]) + 1}
         base = len(doc["accessors"])
         doc["accessors"] += [
             {"bufferView": pos_view, "componentType": 5126, "count": count, "type": "VEC3",
@@ -314,9 +316,13 @@ def write_gltf(name, shapes, fit_scale=(1, 1, 1)):
             {"bufferView": nor_view, "componentType": 5126, "count": count, "type": "VEC3"},
             {"bufferView": idx_view, "componentType": 5123, "count": len(shape.indices),
              "type": "SCALAR"}]
+        if shape.shades:
+            shades = [round(c, 4) for v in shape.shades for c in v]
+            attributes["COLOR_0"] = len(doc["accessors"])
+            doc["accessors"].append({"bufferView": view(struct.pack("<%df" % len(shades), *shades), 34962),
+                                     "componentType": 5126, "count": count, "type": "VEC4"})
         doc["meshes"][0]["primitives"].append({
-            "attributes": {"POSITION": base, "NORMAL": base + 1}, "indices": base + 2,
-            "material": colours[shape.colour]})
+            "attributes": attributes, "indices": base + 2, "material": colours[shape.colour]})
     doc["buffers"] = [{"byteLength": len(blob), "uri": "data:application/octet-stream;base64," +
                        base64.b64encode(bytes(blob)).decode("ascii")}]
     path = OUT / (name + ".gltf")
@@ -801,6 +807,28 @@ def tv_stand(size):
     return parts + legs(WOOD_DARK, size, 0.08, 0.06)
 
 
+def shadow_blob():
+    """A round soft shadow in the XY plane facing +Z: dark in the middle, fading to nothing."""
+    rings = [(0.0, 1.0), (0.2, 1.0), (0.35, 0.55), (0.5, 0.0)]
+    segments = 24
+    blob = Shape(WHITE, shades=[])
+    for radius, alpha in rings:
+        for s in range(segments if radius else 1):
+            a = 2 * math.pi * s / segments
+            blob.positions.append((radius * math.cos(a), radius * math.sin(a), 0))
+            blob.normals.append((0, 0, 1))
+            blob.shades.append((1, 1, 1, alpha))
+    for s in range(segments):
+        blob.indices += [0, 1 + s, 1 + (s + 1) % segments]
+    for r in range(1, len(rings) - 1):
+        inner, outer = 1 + (r - 1) * segments, 1 + r * segments
+        for s in range(segments):
+            a, b = inner + s, inner + (s + 1) % segments
+            c, d = outer + s, outer + (s + 1) % segments
+            blob.indices += [a, c, d, a, d, b]
+    return [blob]
+
+
 def coin():
     rim = cylinder(GOLD_DARK, 0.2, 0.05).moved(turn=turn_x(90))
     face = cylinder(GOLD, 0.16, 0.06).moved(turn=turn_x(90))
@@ -923,6 +951,7 @@ def main():
     write_gltf("house/WindowPanes", windows(window_pane))
     write_gltf("house/CeilingLight", ceiling_light())
     write_gltf("Coin", coin())
+    write_gltf("ShadowBlob", shadow_blob())
     write_gltf("Diamond", diamond())
     for pet, parts in (("Cat", cat()), ("Dog", dog())):
         for part, shapes in parts.items():
