@@ -26,9 +26,9 @@ struct Eye {
 void AddParticles(Scene& scene, const glm::mat4& cameraWorld, const Eye& eye, SceneView& view) {
     std::vector<ParticleSystem*> systems = scene.FindObjectsOfType<ParticleSystem>();
     if (systems.empty()) return;
-    std::shared_ptr<const Mesh> quad =
-        MeshLibrary::Of(scene.context()).Get("primitive:quad", nullptr);
-    if (!quad) return;
+    std::shared_ptr<const Mesh> sprite =
+        MeshLibrary::Of(scene.context()).Get("primitive:disc", nullptr);
+    if (!sprite) return;
     // Billboards face the camera: they share its rotation.
     glm::mat4 facing = cameraWorld;
     facing[3] = glm::vec4(0, 0, 0, 1);
@@ -40,7 +40,7 @@ void AddParticles(Scene& scene, const glm::mat4& cameraWorld, const Eye& eye, Sc
             color.a *= std::max(0.0f, 1 - life);
             glm::mat4 model = glm::translate(glm::mat4(1), particle.position) * facing *
                               glm::scale(glm::mat4(1), glm::vec3(system->startSize));
-            view.items.push_back({quad, model, color, false, eye.Depth(particle.position), true});
+            view.items.push_back({sprite, model, color, false, eye.Depth(particle.position), true});
         }
     }
 }

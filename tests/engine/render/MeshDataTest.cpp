@@ -18,7 +18,8 @@ TEST(PrimitiveMeshTest, EveryShapeIsWellFormedWithItsSize) {
         glm::vec3 size;
     };
     const Case cases[] = {{"box", {1, 1, 1}},      {"sphere", {1, 1, 1}},  {"capsule", {1, 2, 1}},
-                          {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}}};
+                          {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}},
+                          {"disc", {1, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto shape = engine::PrimitiveFromName(c.name);
