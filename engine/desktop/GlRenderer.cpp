@@ -195,7 +195,8 @@ int GlRenderer::DrawBatches(const std::vector<DrawItem>& items,
         instances.clear();
         for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const Color& c = items[i].color;
-            instances.push_back({items[i].model, {c.r, c.g, c.b, c.a}, items[i].unlit ? 1.0f : 0.0f});
+            instances.push_back(
+                {items[i].model, {c.r, c.g, c.b, c.a}, items[i].unlit ? 1.0f : 0.0f});
         }
         GpuMesh& gpu = meshes_.Get(first.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -234,8 +235,8 @@ void GlRenderer::UseLitProgram(const FrameSettings& settings,
     glUniform3fv(GlUniform(litProgram_, "cameraPosition"), 1, glm::value_ptr(cameraPosition));
     glm::vec3 toLight = -glm::normalize(settings.lightDirection);
     glUniform3fv(GlUniform(litProgram_, "toLight"), 1, glm::value_ptr(toLight));
-    glUniform3f(GlUniform(litProgram_, "lightColor"), settings.lightColor.r,
-                settings.lightColor.g, settings.lightColor.b);
+    glUniform3f(GlUniform(litProgram_, "lightColor"), settings.lightColor.r, settings.lightColor.g,
+                settings.lightColor.b);
     glUniform1f(GlUniform(litProgram_, "ambient"), settings.ambient);
     glUniform1i(GlUniform(litProgram_, "useShadows"), settings.shadows ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);

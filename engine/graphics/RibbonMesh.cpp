@@ -32,7 +32,8 @@ Mesh MakeRibbon(const std::vector<glm::vec3>& path, const std::function<float(fl
         side = length > kTiny ? side / length : previousSide;
         previousSide = side;
         float half = 0.5f * width(static_cast<float>(i) / last);
-        glm::vec3 facing = glm::length(toCamera) > kTiny ? glm::normalize(toCamera) : glm::vec3(0, 1, 0);
+        glm::vec3 facing =
+            glm::length(toCamera) > kTiny ? glm::normalize(toCamera) : glm::vec3(0, 1, 0);
         mesh.positions.push_back(points[i] - side * half);
         mesh.positions.push_back(points[i] + side * half);
         mesh.normals.insert(mesh.normals.end(), {facing, facing});

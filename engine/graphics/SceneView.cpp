@@ -59,8 +59,9 @@ void AddLinesAndTrails(Scene& scene, const Camera& camera, const Eye& eye, Scene
         if (!line->isActiveAndEnabled() || !camera.SeesLayer(line->gameObject().layer)) continue;
         float start = line->startWidth;
         float end = line->endWidth;
-        AddRibbon(line->WorldPositions(), [=](float share) { return start + (end - start) * share; },
-                  line->color, eye, view);
+        AddRibbon(
+            line->WorldPositions(), [=](float share) { return start + (end - start) * share; },
+            line->color, eye, view);
     }
     for (TrailRenderer* trail : scene.FindObjectsOfType<TrailRenderer>()) {
         if (!trail->isActiveAndEnabled() || !camera.SeesLayer(trail->gameObject().layer)) continue;
@@ -68,7 +69,8 @@ void AddLinesAndTrails(Scene& scene, const Camera& camera, const Eye& eye, Scene
         for (const TrailRenderer::Point& point : trail->points()) points.push_back(point.position);
         // The trail thins towards its oldest point.
         float width = trail->width;
-        AddRibbon(points, [=](float share) { return width * share; }, trail->color, eye, view);
+        AddRibbon(
+            points, [=](float share) { return width * share; }, trail->color, eye, view);
     }
 }
 
@@ -101,7 +103,8 @@ SceneView CollectSceneView(Scene& scene) {
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->sharedMesh()) continue;
         if (!camera->SeesLayer(renderer->gameObject().layer)) continue;
-        const Material* material = renderer->materials.empty() ? nullptr : &renderer->materials.front();
+        const Material* material =
+            renderer->materials.empty() ? nullptr : &renderer->materials.front();
         Color color = material ? material->color : Color{};
         // A material marked "_Unlit" shows its colours as they are (a bright window, a screen).
         bool unlit = material && material->GetFloat("_Unlit").value_or(0) > 0.5f;

@@ -3,9 +3,9 @@
 #include "engine/render/MeshNormals.h"
 
 #include <fmt/format.h>
+#include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/quaternion.hpp>
-#include <tiny_gltf.h>
 
 #include <cstring>
 #include <sstream>
@@ -46,7 +46,8 @@ std::optional<AccessorBytes> Locate(const tinygltf::Model& model, int index, std
         return std::nullopt;
     }
     const std::vector<unsigned char>& data = model.buffers[static_cast<size_t>(view.buffer)].data;
-    int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
+    int componentSize =
+        tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
     int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
     int stride = accessor.ByteStride(view);
     if (componentSize <= 0 || components <= 0 || stride <= 0) {
@@ -54,8 +55,8 @@ std::optional<AccessorBytes> Locate(const tinygltf::Model& model, int index, std
         return std::nullopt;
     }
     size_t element = static_cast<size_t>(componentSize) * static_cast<size_t>(components);
-    size_t span = accessor.count == 0 ? 0
-                                      : static_cast<size_t>(stride) * (accessor.count - 1) + element;
+    size_t span =
+        accessor.count == 0 ? 0 : static_cast<size_t>(stride) * (accessor.count - 1) + element;
     if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset ||
         accessor.byteOffset > view.byteLength || span > view.byteLength - accessor.byteOffset) {
         *error = fmt::format("accessor {} does not fit its buffer", index);
@@ -122,7 +123,8 @@ std::optional<std::vector<uint32_t>> ReadIndices(const tinygltf::Model& model, i
 }
 
 glm::vec4 BaseColour(const tinygltf::Model& model, int material) {
-    if (material < 0 || static_cast<size_t>(material) >= model.materials.size()) return glm::vec4(1);
+    if (material < 0 || static_cast<size_t>(material) >= model.materials.size())
+        return glm::vec4(1);
     const std::vector<double>& factor =
         model.materials[static_cast<size_t>(material)].pbrMetallicRoughness.baseColorFactor;
     if (factor.size() != 4) return glm::vec4(1);
@@ -199,15 +201,18 @@ bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
 glm::mat4 LocalMatrix(const tinygltf::Node& node) {
     if (node.matrix.size() == 16) {
         glm::mat4 m;
-        for (int i = 0; i < 16; ++i) glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<size_t>(i)]);
+        for (int i = 0; i < 16; ++i)
+            glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<size_t>(i)]);
         return m;
     }
     glm::mat4 m(1);
     if (node.translation.size() == 3)
-        m = glm::translate(m, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
+        m = glm::translate(
+            m, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
-        m *= glm::toMat4(glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                                   static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+        m *= glm::toMat4(
+            glm::quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                      static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
     if (node.scale.size() == 3)
         m = glm::scale(m, glm::vec3(node.scale[0], node.scale[1], node.scale[2]));
     return m;
@@ -219,7 +224,8 @@ bool AddMesh(const tinygltf::Model& model, int index, const glm::mat4& world, Me
         *error = fmt::format("mesh {} does not exist", index);
         return false;
     }
-    for (const tinygltf::Primitive& primitive : model.meshes[static_cast<size_t>(index)].primitives) {
+    for (const tinygltf::Primitive& primitive :
+         model.meshes[static_cast<size_t>(index)].primitives) {
         bool triangles = primitive.mode == TINYGLTF_MODE_TRIANGLES || primitive.mode < 0;
         if (triangles && !AddPrimitive(model, primitive, world, mesh, error)) return false;
     }
@@ -227,8 +233,8 @@ bool AddMesh(const tinygltf::Model& model, int index, const glm::mat4& world, Me
 }
 
 // Adds a node's meshes and its children's; depth is bounded so a cycle cannot run forever.
-bool AddNode(const tinygltf::Model& model, int index, const glm::mat4& parent, int depth, Mesh& mesh,
-             std::string* error) {
+bool AddNode(const tinygltf::Model& model, int index, const glm::mat4& parent, int depth,
+             Mesh& mesh, std::string* error) {
     if (index < 0 || static_cast<size_t>(index) >= model.nodes.size() || depth > 64) {
         *error = fmt::format("node {} does not exist or nests too deep", index);
         return false;
@@ -253,7 +259,8 @@ std::optional<Mesh> ToMesh(const tinygltf::Model& model, std::string* error) {
             if (!AddNode(model, node, glm::mat4(1), 0, mesh, error)) return std::nullopt;
     } else {
         for (size_t i = 0; i < model.meshes.size(); ++i)
-            if (!AddMesh(model, static_cast<int>(i), glm::mat4(1), mesh, error)) return std::nullopt;
+            if (!AddMesh(model, static_cast<int>(i), glm::mat4(1), mesh, error))
+                return std::nullopt;
     }
     if (mesh.indices.empty()) {
         *error = "it holds no triangles";
@@ -329,25 +336,21 @@ std::string WriteGltfMesh(const Mesh& mesh) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     size_t n = mesh.positions.size();
-    primitive.attributes["POSITION"] =
-        accessor(append(mesh.positions.data(), n * sizeof(glm::vec3), TINYGLTF_TARGET_ARRAY_BUFFER),
-                 n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
-    if (mesh.normals.size() == n)
-        primitive.attributes["NORMAL"] = accessor(
-            append(mesh.normals.data(), n * sizeof(glm::vec3), TINYGLTF_TARGET_ARRAY_BUFFER), n,
-            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
-    if (mesh.uvs.size() == n)
-        primitive.attributes["TEXCOORD_0"] =
-            accessor(append(mesh.uvs.data(), n * sizeof(glm::vec2), TINYGLTF_TARGET_ARRAY_BUFFER),
-                     n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2);
-    if (mesh.colors.size() == n)
-        primitive.attributes["COLOR_0"] = accessor(
-            append(mesh.colors.data(), n * sizeof(glm::vec4), TINYGLTF_TARGET_ARRAY_BUFFER), n,
-            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
-    primitive.indices = accessor(append(mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t),
-                                        TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
-                                 mesh.indices.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                 TINYGLTF_TYPE_SCALAR);
+    // A per-vertex list becomes an attribute when it has one entry per vertex.
+    auto attribute = [&](const char* name, const auto& values, int type) {
+        if (values.size() != n) return;
+        primitive.attributes[name] =
+            accessor(append(values.data(), n * sizeof(values[0]), TINYGLTF_TARGET_ARRAY_BUFFER), n,
+                     TINYGLTF_COMPONENT_TYPE_FLOAT, type);
+    };
+    attribute("POSITION", mesh.positions, TINYGLTF_TYPE_VEC3);
+    attribute("NORMAL", mesh.normals, TINYGLTF_TYPE_VEC3);
+    attribute("TEXCOORD_0", mesh.uvs, TINYGLTF_TYPE_VEC2);
+    attribute("COLOR_0", mesh.colors, TINYGLTF_TYPE_VEC4);
+    primitive.indices =
+        accessor(append(mesh.indices.data(), mesh.indices.size() * sizeof(uint32_t),
+                        TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
+                 mesh.indices.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR);
     model.buffers.push_back(std::move(buffer));
     tinygltf::Mesh gltfMesh;
     gltfMesh.primitives.push_back(primitive);

@@ -116,7 +116,8 @@ Mesh SoftDisc() {
         uint32_t inner = 1 + ring * kSegments, outer = inner + kSegments;
         for (uint32_t s = 0; s < kSegments; ++s) {
             uint32_t next = (s + 1) % kSegments;
-            for (uint32_t i : {inner + s, outer + s, outer + next, inner + s, outer + next, inner + next})
+            for (uint32_t i :
+                 {inner + s, outer + s, outer + next, inner + s, outer + next, inner + next})
                 mesh.indices.push_back(i);
         }
     }

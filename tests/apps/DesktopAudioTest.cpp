@@ -30,7 +30,8 @@ float LoudestSampleOfARun(const std::string& content, const std::string& scene,
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
     if (bytes.size() < sizeof(float)) return -1;
     std::vector<float> samples(bytes.size() / sizeof(float));
-    std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    std::copy_n(bytes.data(), samples.size() * sizeof(float),
+                reinterpret_cast<char*>(samples.data()));
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::isfinite(s) ? std::abs(s) : 1e9f);
     return loudest;

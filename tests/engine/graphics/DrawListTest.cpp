@@ -17,9 +17,9 @@ TEST(DrawList, OpaqueItemsBatchByMeshAndColourAndSeeThroughOnesDrawBackToFront) 
     Color glass{1, 1, 1, 0.5f};
     Color smoke{0.2f, 0.2f, 0.2f, 0.3f};
     std::vector<DrawItem> items = {
-        {box, {}, red, true, 5},   {ball, {}, red, true, 1},  {box, {}, glass, true, 2},
-        {box, {}, red, true, 3},   {box, {}, blue, true, 4},  {box, {}, glass, true, 9},
-        {ball, {}, red, true, 2},  {ball, {}, glass, true, 5}, {box, {}, smoke, true, 8},
+        {box, {}, red, true, 5},  {ball, {}, red, true, 1},   {box, {}, glass, true, 2},
+        {box, {}, red, true, 3},  {box, {}, blue, true, 4},   {box, {}, glass, true, 9},
+        {ball, {}, red, true, 2}, {ball, {}, glass, true, 5}, {box, {}, smoke, true, 8},
     };
     engine::SortForDrawing(items);
     std::vector<engine::DrawBatch> batches = engine::BatchDrawCalls(items);

@@ -17,9 +17,10 @@ struct FakeCopy {
 struct Recorder {
     int uploads = 0;
     std::vector<int> released;
-    engine::MeshCache<FakeCopy> cache{
-        [this](const engine::Mesh& mesh) { return FakeCopy{++uploads, mesh.triangleCount()}; },
-        [this](FakeCopy& copy) { released.push_back(copy.serial); }};
+    engine::MeshCache<FakeCopy> cache{[this](const engine::Mesh& mesh) {
+                                          return FakeCopy{++uploads, mesh.triangleCount()};
+                                      },
+                                      [this](FakeCopy& copy) { released.push_back(copy.serial); }};
 };
 
 std::shared_ptr<const engine::Mesh> Primitive(engine::PrimitiveShape shape) {

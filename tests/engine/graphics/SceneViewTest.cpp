@@ -12,8 +12,8 @@ using testing_support::SceneHarness;
 TEST(RibbonMesh, AStripThroughPointsFacesTheCameraAndHasItsWidths) {
     std::vector<glm::vec3> points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
     glm::vec3 camera(1, 0, 10);
-    engine::Mesh ribbon =
-        engine::MakeRibbon(points, [](float share) { return 0.2f + 0.2f * share; }, camera);
+    engine::Mesh ribbon = engine::MakeRibbon(
+        points, [](float share) { return 0.2f + 0.2f * share; }, camera);
     ASSERT_EQ(ribbon.positions.size(), 6u);
     EXPECT_EQ(ribbon.triangleCount(), 4u);
     // Seen from +Z the strip spreads along Y: 0.2 wide at the start, 0.4 at the end.
@@ -43,7 +43,8 @@ TEST(SceneView, LinesTrailsParticlesAndShowingFiltersAreGathered) {
     ]})",
                    SceneHarness::EngineOnly());
     for (int frame = 0; frame < 10; ++frame) {
-        h.Object("Comet").transform().SetPosition(glm::vec3(0.1f * static_cast<float>(frame), 0, 0));
+        h.Object("Comet").transform().SetPosition(
+            glm::vec3(0.1f * static_cast<float>(frame), 0, 0));
         h.Step();
     }
     engine::SceneView view = engine::CollectSceneView(h.scene());

@@ -68,8 +68,7 @@ TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
          "beyond the 4 vertices"},
         {"no meshes", [](nlohmann::json& d) { d.erase("meshes"); }, "mesh 0 does not exist"},
         {"no accessors", [](nlohmann::json& d) { d.erase("accessors"); }, "out of bounds"},
-        {"view not an object", [](nlohmann::json& d) { d["bufferViews"][0] = 7; },
-         "bufferViews"},
+        {"view not an object", [](nlohmann::json& d) { d["bufferViews"][0] = 7; }, "bufferViews"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
