@@ -1,13 +1,15 @@
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
-
 #include <memory>
 #include <vector>
 
@@ -111,6 +113,29 @@ TEST(WavFileTest, EncodedClipsDecodeBackAndBadFilesAreRefused) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FALSE(engine::DecodeWav({'R', 'I', 'F', 'F'}, &error));
+}
+
+TEST(GeneratedSoundsTest, EverySoundOfTheHouseLoadsAndAButtonClickPlaysOne) {
+    SceneHarness h(R"({"objects": [
+        {"name": "UiSounds", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+        {"name": "Home", "components": [{"type": "Button", "onClick": [
+            {"target": "UiSounds", "operation": "PlayOneShot", "argument": "sounds/Click.wav"}]}]}
+    ]})",
+                   SceneHarness::EngineOnly());
+    auto& library = engine::AudioClipLibrary::Of(h.scene().context());
+    int sounds = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(DRAVENTA_CONTENT_DIR) / "sounds")) {
+        SCOPED_TRACE(file.path().string());
+        std::string error;
+        auto clip = library.Get("sounds/" + file.path().filename().string(), &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_GT(clip->length(), 0.02f);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 10);
+    ASSERT_TRUE(engine::Button::Press(h.scene(), "Home"));
+    EXPECT_EQ(h.Get<engine::AudioSource>("UiSounds").oneShotCount(), 1);
 }
 
 }  // namespace
