@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the house's sound effects and music loop as small 16-bit mono WAV files.
+"""Makes the house's sound effects, its interactions' sounds and its music loop as small 16-bit
+mono WAV files.
 
 Every sound is built from tones, noise and envelopes, so anyone can change one here and run
 `scripts/make-sounds.py` again; the files land in content/sounds/. Only the standard library is
@@ -207,6 +208,188 @@ def music_loop():
     return normalise(track[: int(16 * beat * RATE)], 0.45)
 
 
+# ---- the house's interactions --------------------------------------------------------------
+
+def speaker_beat(rng):
+    """Loud music from a speaker: four booming kicks under a bright chord stab."""
+    track = []
+    for k in range(4):
+        mix_into(track, tone(60, 0.3, ((1, 1.0), (2, 0.3)), attack=0.002, decay=10,
+                             glide=lambda t: 1.6 - 0.6 * min(1.0, t / 0.05)), k * 0.5)
+        mix_into(track, tone(523, 0.2, ((1, 1.0), (1.26, 0.7), (1.5, 0.6), (2, 0.3)), decay=12),
+                 k * 0.5 + 0.25, 0.4)
+        mix_into(track, high_pass(noise(0.05, rng, decay=60)), k * 0.5 + 0.25, 0.3)
+    return normalise(track, 0.8)
+
+
+def tv_static(rng):
+    """A television snapping on: a high beep, then hissing static."""
+    track = tone(1000, 0.12, decay=3)
+    mix_into(track, high_pass(noise(0.9, rng, decay=2.5, smooth=0.3), 0.8), 0.1, 0.8)
+    return normalise(track, 0.6)
+
+
+def switch():
+    """A light switch: two hard little clicks."""
+    track = tone(2200, 0.03, ((1, 1.0), (2.7, 0.6)), attack=0.0005, decay=150)
+    mix_into(track, tone(1700, 0.04, ((1, 1.0), (2.7, 0.6)), attack=0.0005, decay=120), 0.05)
+    return normalise(track, 0.6)
+
+
+def whoomp(rng, pitch=110):
+    """A soft thing squashed: a low puff of air."""
+    track = noise(0.45, rng, decay=8, smooth=0.97, attack=0.03)
+    mix_into(track, tone(pitch, 0.35, decay=9, glide=lambda t: 1.0 - 0.3 * t), 0, 0.3)
+    return normalise(track, 0.7)
+
+
+def book_thud(rng):
+    """A book falling flat: a papery flutter and a slap."""
+    track = high_pass(noise(0.15, rng, decay=12, smooth=0.5, attack=0.05))
+    mix_into(track, bump(rng, 180), 0.14, 0.8)
+    return normalise(track, 0.75)
+
+
+def pot_tip(rng):
+    """A plant pot tipped over: a clay knock and scattering soil."""
+    track = tone(320, 0.3, ((1, 1.0), (2.3, 0.5)), attack=0.001, decay=18)
+    for _ in range(25):
+        mix_into(track, noise(0.02, rng, decay=120, smooth=0.3), rng.uniform(0.05, 0.45),
+                 rng.uniform(0.1, 0.4))
+    return normalise(track, 0.7)
+
+
+def bubbles(rng):
+    """Bubbles rising in the fish tank: quick upward blips."""
+    track = []
+    for _ in range(14):
+        f = rng.uniform(500, 1100)
+        mix_into(track, tone(f, 0.06, attack=0.002, decay=50, glide=lambda t: 1 + 12 * t),
+                 rng.uniform(0, 0.75), rng.uniform(0.4, 1))
+    return normalise(track, 0.6)
+
+
+def swish(rng):
+    """Curtains swept aside: a swelling and fading rush of cloth."""
+    n = int(0.4 * RATE)
+    base = noise(0.4, rng, decay=0, smooth=0.6)
+    return normalise([base[i] * math.sin(math.pi * i / n) ** 2 for i in range(n)], 0.55)
+
+
+def fridge_hum(rng):
+    """A fridge door: a suction pop, then the motor's hum."""
+    track = noise(0.06, rng, decay=40, smooth=0.9)
+    mix_into(track, tone(100, 0.9, ((1, 1.0), (2, 0.5), (3, 0.3)), attack=0.1, decay=1.5), 0.05, 0.5)
+    return normalise(track, 0.6)
+
+
+def oven_ding(rng):
+    """The oven: a gas whoosh that lights, then a bright ding."""
+    track = noise(0.6, rng, decay=3, smooth=0.9, attack=0.1)
+    mix_into(track, tone(1568, 0.7, ((1, 1.0), (2.76, 0.3)), attack=0.001, decay=5), 0.5, 0.8)
+    return normalise(track, 0.7)
+
+
+def running_water(rng, seconds=1.5):
+    """Running water: bubbly noise that flickers in brightness."""
+    base = noise(seconds, rng, decay=0, smooth=0.55)
+    out = []
+    for i, s in enumerate(base):
+        t = i / RATE
+        flicker = 0.6 + 0.4 * math.sin(TAU * 7.3 * t) * math.sin(TAU * 2.1 * t)
+        edge = min(1.0, t / 0.08) * min(1.0, (seconds - t) / 0.2)
+        out.append(s * flicker * edge)
+    return normalise(high_pass(out, 0.7), 0.5)
+
+
+def crunch(rng):
+    """Cat food being eaten: bursts of crunchy crackle."""
+    track = []
+    for k in range(5):
+        mix_into(track, noise(0.08, rng, decay=30, smooth=0.2), k * 0.19 + rng.uniform(0, 0.03))
+    return normalise(track, 0.6)
+
+
+def rustle(rng):
+    """A knocked bin: rustling rubbish and a tin rattle."""
+    track = high_pass(noise(0.5, rng, decay=5, smooth=0.4), 0.9)
+    mix_into(track, tin(rng), 0.05, 0.4)
+    return normalise(track, 0.6)
+
+
+def whistle():
+    """A kettle coming to the boil: a breathy whistle that rises."""
+    return normalise(tone(1400, 1.2, ((1, 1.0), (2, 0.1)), attack=0.3, decay=0.5,
+                          glide=lambda t: 1 + 0.35 * t), 0.45)
+
+
+def squeak(pitch=1000):
+    """A rubber squeak: a quick up-and-down chirp."""
+    return normalise(tone(pitch, 0.22, ((1, 1.0), (2, 0.4), (3, 0.2)), attack=0.01, decay=8,
+                          glide=lambda t: 1 + 0.6 * math.sin(math.pi * t / 0.22)), 0.55)
+
+
+def boing():
+    """Bed springs: a wobbling boing."""
+    return normalise(tone(180, 0.8, ((1, 1.0), (2.1, 0.3)), attack=0.002, decay=4,
+                          glide=lambda t: 1 + 0.25 * math.sin(TAU * 6 * t) * math.exp(-3 * t)), 0.7)
+
+
+def creak():
+    """A wardrobe door: a slow rasping creak."""
+    seconds = 0.6
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += TAU * (260 + 120 * t) / RATE
+        buzz = ((phase / TAU) % 1.0) * 2 - 1
+        out.append(buzz * (0.5 + 0.5 * math.sin(TAU * 31 * t)) * math.sin(math.pi * t / seconds))
+    return normalise(out, 0.45)
+
+
+def alarm_ring():
+    """An alarm clock: a rapid hammered bell."""
+    track = []
+    for k in range(24):
+        mix_into(track, tone(2000, 0.05, ((1, 1.0), (2.4, 0.5)), attack=0.001, decay=40), k * 0.05)
+    return normalise(track, 0.55)
+
+
+def toy_jingle():
+    """Toys tumbling: a little music-box run."""
+    track = []
+    for k, f in enumerate((784, 988, 1175, 988, 1319)):
+        mix_into(track, tone(f, 0.25, ((1, 1.0), (3, 0.2)), attack=0.002, decay=14), k * 0.07)
+    return normalise(track, 0.55)
+
+
+def pat(rng):
+    """A slipper slapping the floor."""
+    return normalise(noise(0.12, rng, decay=45, smooth=0.75), 0.6)
+
+
+def flush(rng):
+    """A toilet flush: a rising roar of water that drains away."""
+    seconds = 1.5
+    base = noise(seconds, rng, decay=0, smooth=0.8)
+    out = []
+    for i, s in enumerate(base):
+        t = i / RATE
+        out.append(s * min(1.0, t / 0.3) * math.exp(-1.5 * max(0.0, t - 0.4)) *
+                   (0.7 + 0.3 * math.sin(TAU * 3 * t)))
+    return normalise(out, 0.7)
+
+
+def churn(rng):
+    """A washing machine: a low drum rumble that sloshes round."""
+    seconds = 2.5
+    rumble = tone(55, seconds, ((1, 1.0), (2, 0.5), (3, 0.2)), attack=0.2, decay=0.3)
+    slosh = noise(seconds, rng, decay=0.3, smooth=0.93)
+    return normalise([r + s * (0.5 + 0.5 * math.sin(TAU * 1.2 * i / RATE))
+                      for i, (r, s) in enumerate(zip(rumble, slosh))], 0.6)
+
+
 def write(name, sound):
     OUT.mkdir(parents=True, exist_ok=True)
     with wave.open(str(OUT / name), "wb") as f:
@@ -231,6 +414,30 @@ def main():
     write("Click.wav", click())
     write("MissionComplete.wav", mission_complete())
     write("MusicLoop.wav", music_loop())
+    write("SpeakerBeat.wav", speaker_beat(rng))
+    write("TvStatic.wav", tv_static(rng))
+    write("Switch.wav", switch())
+    write("Whoomp.wav", whoomp(rng))
+    write("Poof.wav", whoomp(rng, 200))
+    write("BookThud.wav", book_thud(rng))
+    write("PotTip.wav", pot_tip(rng))
+    write("Bubbles.wav", bubbles(rng))
+    write("Swish.wav", swish(rng))
+    write("FridgeHum.wav", fridge_hum(rng))
+    write("OvenDing.wav", oven_ding(rng))
+    write("Water.wav", running_water(rng))
+    write("Crunch.wav", crunch(rng))
+    write("Rustle.wav", rustle(rng))
+    write("Whistle.wav", whistle())
+    write("Squeak.wav", squeak())
+    write("Squish.wav", squeak(520))
+    write("Boing.wav", boing())
+    write("Creak.wav", creak())
+    write("AlarmRing.wav", alarm_ring())
+    write("ToyJingle.wav", toy_jingle())
+    write("Pat.wav", pat(rng))
+    write("Flush.wav", flush(rng))
+    write("Churn.wav", churn(rng))
 
 
 if __name__ == "__main__":

@@ -27,8 +27,6 @@ public:
     int Draw(std::vector<DrawItem>& items, const FrameSettings& settings, glm::ivec2 viewport);
     /// Draw calls of the last frame drawn.
     int drawCalls() const { return drawCalls_; }
-    /// Number of meshes with a copy on the graphics card.
-    size_t cachedMeshCount() const { return meshes_.size(); }
 
 private:
     struct GpuMesh {
