@@ -829,6 +829,13 @@ def shadow_blob():
     return [blob]
 
 
+def top_hat():
+    """A small top hat that sits on its object's point on the pet's head."""
+    return [cylinder(DARK, 0.12, 0.012, (0, -0.01, 0), 24),
+            lathe(DARK, [(0.07, -0.01), (0.066, 0.11), (0.075, 0.14)]),
+            lathe(RED, [(0.072, 0.0), (0.07, 0.03)], close_bottom=False, close_top=False)]
+
+
 def coin():
     rim = cylinder(GOLD_DARK, 0.2, 0.05).moved(turn=turn_x(90))
     face = cylinder(GOLD, 0.16, 0.06).moved(turn=turn_x(90))
@@ -952,6 +959,7 @@ def main():
     write_gltf("house/CeilingLight", ceiling_light())
     write_gltf("Coin", coin())
     write_gltf("ShadowBlob", shadow_blob())
+    write_gltf("accessories/TopHat", top_hat())
     write_gltf("Diamond", diamond())
     for pet, parts in (("Cat", cat()), ("Dog", dog())):
         for part, shapes in parts.items():
