@@ -19,10 +19,10 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 }
 
 // The samples of a decoded buffer converted to float mono at the same rate.
-std::optional<std::vector<float>> ToFloatMono(const SDL_AudioSpec& spec, const Uint8* data,
+std::optional<std::vector<float>> ToFloatMono(const SDL_AudioSpec& layout, const Uint8* data,
                                               Uint32 length, std::string* error) {
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq),
+        SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1, layout.freq),
         &SDL_FreeAudioStream);
     if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
@@ -49,18 +49,18 @@ std::optional<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, std::strin
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &data, &length)) {
+    if (!source || !SDL_LoadWAV_RW(source, 1, &layout, &data, &length)) {
         *error = SDL_GetError();
         return std::nullopt;
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
-    auto samples = ToFloatMono(spec, data, length, error);
+    auto samples = ToFloatMono(layout, data, length, error);
     if (!samples) return std::nullopt;
     AudioClip clip;
-    clip.sampleRate = spec.freq;
+    clip.sampleRate = layout.freq;
     clip.samples = std::move(*samples);
     return clip;
 }
