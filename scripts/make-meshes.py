@@ -917,9 +917,9 @@ def windows(model):
 def ceiling_light():
     """A pendant lamp hanging from its object's position at the ceiling."""
     return [cylinder(WHITE, 0.08, 0.03, (0, -0.015, 0), 16),
-            cylinder(DARK, 0.008, 0.5, (0, -0.27, 0), 6),
-            lathe(WARM_LIGHT, [(0.32, -0.75), (0.2, -0.6), (0.06, -0.5)], close_bottom=False, close_top=True),
-            ellipsoid(YELLOW, (0.08, 0.09, 0.08), (0, -0.66, 0))]
+            cylinder(DARK, 0.008, 0.22, (0, -0.13, 0), 6),
+            lathe(WARM_LIGHT, [(0.26, -0.45), (0.16, -0.33), (0.05, -0.24)], close_bottom=False, close_top=True),
+            ellipsoid(YELLOW, (0.07, 0.08, 0.07), (0, -0.38, 0))]
 
 
 FURNITURE = {  # model name: (object in the house scene, maker)

@@ -181,6 +181,8 @@ GlRenderer::GpuMesh GlRenderer::Upload(const Mesh& mesh) const {
     glVertexAttribDivisor(8, 1);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(mesh.indices.size());
+    gpu.boundsMin = mesh.boundsMin();
+    gpu.boundsMax = mesh.boundsMax();
     return gpu;
 }
 
@@ -253,7 +255,8 @@ int GlRenderer::Draw(std::vector<DrawItem>& items, const FrameSettings& settings
     glm::vec3 high(-1e9f);
     for (const DrawItem& item : items) {
         if (!item.mesh || item.mesh->positions.empty() || !item.castsShadows) continue;
-        for (glm::vec3 corner : {item.mesh->boundsMin(), item.mesh->boundsMax()}) {
+        const GpuMesh& gpu = meshes_.Get(item.mesh);
+        for (glm::vec3 corner : {gpu.boundsMin, gpu.boundsMax}) {
             glm::vec3 world(item.model * glm::vec4(corner, 1));
             low = glm::min(low, world);
             high = glm::max(high, world);

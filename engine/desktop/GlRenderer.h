@@ -34,6 +34,8 @@ private:
         uint32_t vertices = 0;
         uint32_t indices = 0;
         int indexCount = 0;
+        glm::vec3 boundsMin{0};
+        glm::vec3 boundsMax{0};
     };
 
     GpuMesh Upload(const Mesh& mesh) const;
