@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -22,7 +23,8 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 std::optional<std::vector<float>> ToFloatMono(const SDL_AudioSpec& layout, const Uint8* data,
                                               Uint32 length, std::string* error) {
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1, layout.freq),
+        SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1,
+                           layout.freq),
         &SDL_FreeAudioStream);
     if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
@@ -48,6 +50,10 @@ std::optional<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, std::strin
     // A file cut short is a broken asset: refuse it rather than play what is left.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        *error = "the file is too large";
+        return std::nullopt;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec layout{};
     Uint8* data = nullptr;

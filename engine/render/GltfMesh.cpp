@@ -54,6 +54,12 @@ std::optional<AccessorBytes> Locate(const tinygltf::Model& model, int index, std
         *error = fmt::format("accessor {} has an unknown element type", index);
         return std::nullopt;
     }
+    // Every element takes at least one byte, so a count beyond the view cannot fit; checking it
+    // first also keeps the span below from overflowing.
+    if (accessor.count > view.byteLength) {
+        *error = fmt::format("accessor {} does not fit its buffer", index);
+        return std::nullopt;
+    }
     size_t element = static_cast<size_t>(componentSize) * static_cast<size_t>(components);
     size_t span =
         accessor.count == 0 ? 0 : static_cast<size_t>(stride) * (accessor.count - 1) + element;
