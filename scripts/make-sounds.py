@@ -37,19 +37,22 @@ def envelope(n, attack, decay_rate):
     return [i / a if i < a else math.exp(-decay_rate * (i - a) / RATE) for i in range(n)]
 
 
+def sweep(seconds, frequency, voice):
+    """An oscillator whose pitch follows frequency(t): voice(phase, t) gives each sample."""
+    out, phase = [], 0.0
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        phase += TAU * frequency(t) / RATE
+        out.append(voice(phase, t))
+    return out
+
+
 def tone(frequency, seconds, partials=((1, 1.0),), attack=0.005, decay=6.0, glide=None):
     """A note of harmonic or inharmonic partials (ratio, weight); glide(t) scales the pitch."""
-    n = int(seconds * RATE)
-    env = envelope(n, attack, decay)
-    out = []
-    phase = 0.0
-    for i in range(n):
-        t = i / RATE
-        f = frequency * (glide(t) if glide else 1.0)
-        phase += TAU * f / RATE
-        s = sum(w * math.sin(phase * r) for r, w in partials)
-        out.append(s * env[i])
-    return out
+    env = envelope(int(seconds * RATE), attack, decay)
+    return sweep(seconds, lambda t: frequency * (glide(t) if glide else 1.0),
+                 lambda phase, t: env[min(int(t * RATE), len(env) - 1)] *
+                 sum(w * math.sin(phase * r) for r, w in partials))
 
 
 def noise(seconds, rng, decay=10.0, smooth=0.0, attack=0.001):
@@ -118,21 +121,16 @@ def tin(rng):
 def meow():
     """A cat's meow: a voiced tone whose pitch rises and falls and whose vowel opens ("mi-aow")."""
     seconds = 0.75
-    n = int(seconds * RATE)
-    out, phase = [], 0.0
-    for i in range(n):
-        t = i / RATE
-        f0 = 480 + 300 * math.sin(math.pi * min(1.0, t / seconds) ** 0.8)
-        phase += TAU * f0 / RATE
+
+    def voice(phase, t):
         opening = math.sin(math.pi * t / seconds)
-        s = 0.0
-        for h in range(1, 9):
-            # Formant weighting: the second and third harmonics grow as the mouth opens.
-            weight = (1.0 / h) * (1.0 + 1.5 * opening * (h in (2, 3, 4)))
-            s += weight * math.sin(phase * h)
-        env = min(1.0, t / 0.04) * min(1.0, (seconds - t) / 0.15)
-        out.append(s * env)
-    return normalise(out, 0.7)
+        # Formant weighting: the second to fourth harmonics grow as the mouth opens.
+        s = sum((1.0 / h) * (1.0 + 1.5 * opening * (h in (2, 3, 4))) * math.sin(phase * h)
+                for h in range(1, 9))
+        return s * min(1.0, t / 0.04) * min(1.0, (seconds - t) / 0.15)
+
+    return normalise(sweep(seconds, lambda t: 480 + 300 * math.sin(math.pi * (t / seconds) ** 0.8),
+                           voice), 0.7)
 
 
 def purr(rng):
@@ -338,14 +336,12 @@ def boing():
 def creak():
     """A wardrobe door: a slow rasping creak."""
     seconds = 0.6
-    n = int(seconds * RATE)
-    out, phase = [], 0.0
-    for i in range(n):
-        t = i / RATE
-        phase += TAU * (260 + 120 * t) / RATE
+
+    def voice(phase, t):
         buzz = ((phase / TAU) % 1.0) * 2 - 1
-        out.append(buzz * (0.5 + 0.5 * math.sin(TAU * 31 * t)) * math.sin(math.pi * t / seconds))
-    return normalise(out, 0.45)
+        return buzz * (0.5 + 0.5 * math.sin(TAU * 31 * t)) * math.sin(math.pi * t / seconds)
+
+    return normalise(sweep(seconds, lambda t: 260 + 120 * t, voice), 0.45)
 
 
 def alarm_ring():
