@@ -66,6 +66,11 @@ def noise(seconds, rng, decay=10.0, smooth=0.0, attack=0.001):
     return out
 
 
+def shaped(sound, loudness):
+    """A sound whose loudness follows loudness(t)."""
+    return [x * loudness(i / RATE) for i, x in enumerate(sound)]
+
+
 def high_pass(sound, amount=0.9):
     out, last_in, last_out = [], 0.0, 0.0
     for s in sound:
@@ -136,15 +141,10 @@ def meow():
 def purr(rng):
     """A purr: dark noise pulsed 26 times a second, breathing in and out."""
     seconds = 1.6
-    grain = noise(seconds, rng, decay=0.0, smooth=0.92)
-    out = []
-    for i, s in enumerate(grain):
-        t = i / RATE
-        pulse = 0.5 + 0.5 * math.sin(TAU * 26 * t)
-        breath = 0.6 + 0.4 * math.sin(TAU * t / seconds * 2 - math.pi / 2)
-        edge = min(1.0, t / 0.1) * min(1.0, (seconds - t) / 0.2)
-        out.append(s * pulse ** 2 * breath * edge)
-    return normalise(out, 0.6)
+    return normalise(shaped(noise(seconds, rng, decay=0.0, smooth=0.92), lambda t:
+                            (0.5 + 0.5 * math.sin(TAU * 26 * t)) ** 2 *
+                            (0.6 + 0.4 * math.sin(TAU * t / seconds * 2 - math.pi / 2)) *
+                            min(1.0, t / 0.1) * min(1.0, (seconds - t) / 0.2)), 0.6)
 
 
 def coin():
@@ -269,9 +269,9 @@ def bubbles(rng):
 
 def swish(rng):
     """Curtains swept aside: a swelling and fading rush of cloth."""
-    n = int(0.4 * RATE)
-    base = noise(0.4, rng, decay=0, smooth=0.6)
-    return normalise([base[i] * math.sin(math.pi * i / n) ** 2 for i in range(n)], 0.55)
+    seconds = 0.4
+    return normalise(shaped(noise(seconds, rng, decay=0, smooth=0.6),
+                            lambda t: math.sin(math.pi * t / seconds) ** 2), 0.55)
 
 
 def fridge_hum(rng):
@@ -290,14 +290,10 @@ def oven_ding(rng):
 
 def running_water(rng, seconds=1.5):
     """Running water: bubbly noise that flickers in brightness."""
-    base = noise(seconds, rng, decay=0, smooth=0.55)
-    out = []
-    for i, s in enumerate(base):
-        t = i / RATE
-        flicker = 0.6 + 0.4 * math.sin(TAU * 7.3 * t) * math.sin(TAU * 2.1 * t)
-        edge = min(1.0, t / 0.08) * min(1.0, (seconds - t) / 0.2)
-        out.append(s * flicker * edge)
-    return normalise(high_pass(out, 0.7), 0.5)
+    flowing = shaped(noise(seconds, rng, decay=0, smooth=0.55), lambda t:
+                     (0.6 + 0.4 * math.sin(TAU * 7.3 * t) * math.sin(TAU * 2.1 * t)) *
+                     min(1.0, t / 0.08) * min(1.0, (seconds - t) / 0.2))
+    return normalise(high_pass(flowing, 0.7), 0.5)
 
 
 def crunch(rng):
@@ -367,14 +363,9 @@ def pat(rng):
 
 def flush(rng):
     """A toilet flush: a rising roar of water that drains away."""
-    seconds = 1.5
-    base = noise(seconds, rng, decay=0, smooth=0.8)
-    out = []
-    for i, s in enumerate(base):
-        t = i / RATE
-        out.append(s * min(1.0, t / 0.3) * math.exp(-1.5 * max(0.0, t - 0.4)) *
-                   (0.7 + 0.3 * math.sin(TAU * 3 * t)))
-    return normalise(out, 0.7)
+    return normalise(shaped(noise(1.5, rng, decay=0, smooth=0.8), lambda t:
+                            min(1.0, t / 0.3) * math.exp(-1.5 * max(0.0, t - 0.4)) *
+                            (0.7 + 0.3 * math.sin(TAU * 3 * t))), 0.7)
 
 
 def churn(rng):
@@ -396,44 +387,52 @@ def write(name, sound):
                                for s in sound))
 
 
+# Every file and how it is made, in order: the shared random source is drawn from in this order,
+# so adding a sound at the end leaves the others as they are.
+SOUNDS = [
+    ("Bump1", lambda rng: bump(rng, 95)),
+    ("Bump2", lambda rng: bump(rng, 120)),
+    ("GlassBreak", lambda rng: glass_break(rng)),
+    ("Clink", lambda rng: clink(2600)),
+    ("Tin", lambda rng: tin(rng)),
+    ("Meow", lambda rng: meow()),
+    ("Purr", lambda rng: purr(rng)),
+    ("Coin", lambda rng: coin()),
+    ("Diamond", lambda rng: diamond()),
+    ("Click", lambda rng: click()),
+    ("MissionComplete", lambda rng: mission_complete()),
+    ("MusicLoop", lambda rng: music_loop()),
+    ("SpeakerBeat", lambda rng: speaker_beat(rng)),
+    ("TvStatic", lambda rng: tv_static(rng)),
+    ("Switch", lambda rng: switch()),
+    ("Whoomp", lambda rng: whoomp(rng)),
+    ("Poof", lambda rng: whoomp(rng, 200)),
+    ("BookThud", lambda rng: book_thud(rng)),
+    ("PotTip", lambda rng: pot_tip(rng)),
+    ("Bubbles", lambda rng: bubbles(rng)),
+    ("Swish", lambda rng: swish(rng)),
+    ("FridgeHum", lambda rng: fridge_hum(rng)),
+    ("OvenDing", lambda rng: oven_ding(rng)),
+    ("Water", lambda rng: running_water(rng)),
+    ("Crunch", lambda rng: crunch(rng)),
+    ("Rustle", lambda rng: rustle(rng)),
+    ("Whistle", lambda rng: whistle()),
+    ("Squeak", lambda rng: squeak()),
+    ("Squish", lambda rng: squeak(520)),
+    ("Boing", lambda rng: boing()),
+    ("Creak", lambda rng: creak()),
+    ("AlarmRing", lambda rng: alarm_ring()),
+    ("ToyJingle", lambda rng: toy_jingle()),
+    ("Pat", lambda rng: pat(rng)),
+    ("Flush", lambda rng: flush(rng)),
+    ("Churn", lambda rng: churn(rng)),
+]
+
+
 def main():
     rng = random.Random(2026)
-    write("Bump1.wav", bump(rng, 95))
-    write("Bump2.wav", bump(rng, 120))
-    write("GlassBreak.wav", glass_break(rng))
-    write("Clink.wav", clink(2600))
-    write("Tin.wav", tin(rng))
-    write("Meow.wav", meow())
-    write("Purr.wav", purr(rng))
-    write("Coin.wav", coin())
-    write("Diamond.wav", diamond())
-    write("Click.wav", click())
-    write("MissionComplete.wav", mission_complete())
-    write("MusicLoop.wav", music_loop())
-    write("SpeakerBeat.wav", speaker_beat(rng))
-    write("TvStatic.wav", tv_static(rng))
-    write("Switch.wav", switch())
-    write("Whoomp.wav", whoomp(rng))
-    write("Poof.wav", whoomp(rng, 200))
-    write("BookThud.wav", book_thud(rng))
-    write("PotTip.wav", pot_tip(rng))
-    write("Bubbles.wav", bubbles(rng))
-    write("Swish.wav", swish(rng))
-    write("FridgeHum.wav", fridge_hum(rng))
-    write("OvenDing.wav", oven_ding(rng))
-    write("Water.wav", running_water(rng))
-    write("Crunch.wav", crunch(rng))
-    write("Rustle.wav", rustle(rng))
-    write("Whistle.wav", whistle())
-    write("Squeak.wav", squeak())
-    write("Squish.wav", squeak(520))
-    write("Boing.wav", boing())
-    write("Creak.wav", creak())
-    write("AlarmRing.wav", alarm_ring())
-    write("ToyJingle.wav", toy_jingle())
-    write("Pat.wav", pat(rng))
-    write("Flush.wav", flush(rng))
-    write("Churn.wav", churn(rng))
+    for name, make in SOUNDS:
+        write(name + ".wav", make(rng))
 
 
 if __name__ == "__main__":
