@@ -852,6 +852,56 @@ def diamond():
 
 # ---- the house itself ------------------------------------------------------------------------
 
+def tile(size, centre):
+    """A flat rectangle facing up (a floor tile or plank)."""
+    hx, hz = size[0] / 2, size[1] / 2
+    corners = [(-hx, -hz), (hx, -hz), (hx, hz), (-hx, hz)]
+    return Shape(None, [(centre[0] + x, centre[1], centre[2] + z) for x, z in corners],
+                 [(0, 1, 0)] * 4, [0, 2, 1, 0, 3, 2])
+
+
+def tiled_floor(size, cell, colours, grout, rng_seed=7, planks=False):
+    """A floor slab whose top is laid with tiles or planks in a few colours over grout lines."""
+    import random
+    rng = random.Random(rng_seed)
+    sx, sy, sz = size
+    gap = 0.012
+    by_colour = {c: [] for c in colours}
+    rows = int(round(sz / cell[1]))
+    for r in range(rows):
+        z0 = -sz / 2 + r * cell[1]
+        if planks:
+            # Planks of uneven length, their joints staggered from row to row.
+            x = -sx / 2 - rng.uniform(0, cell[0])
+            while x < sx / 2:
+                length = cell[0] * rng.uniform(0.6, 1.4)
+                x0, x1 = max(x, -sx / 2), min(x + length, sx / 2)
+                if x1 - x0 > 2 * gap:
+                    by_colour[rng.choice(colours)].append(
+                        tile((x1 - x0 - gap, cell[1] - gap), ((x0 + x1) / 2, sy / 2 + 0.002, z0 + cell[1] / 2)))
+                x += length
+        else:
+            for c in range(int(round(sx / cell[0]))):
+                x0 = -sx / 2 + c * cell[0]
+                by_colour[colours[(r + c) % len(colours)]].append(
+                    tile((cell[0] - gap, cell[1] - gap), (x0 + cell[0] / 2, sy / 2 + 0.002, z0 + cell[1] / 2)))
+    parts = [box(grout, size)]
+    for colour, tiles in by_colour.items():
+        if tiles:
+            laid = merge(tiles)
+            laid.colour = colour
+            parts.append(laid)
+    return parts
+
+
+FLOORS = {  # floor object: (cell size, colours, grout, planks)
+    "LivingRoomFloor": ((1.2, 0.2), [WOOD_LIGHT, (0.76, 0.60, 0.41, 1), (0.86, 0.70, 0.50, 1)],
+                        WOOD_DARK, True),
+    "KitchenFloor": ((0.5, 0.5), [(0.93, 0.92, 0.88, 1), (0.55, 0.62, 0.70, 1)], (0.7, 0.7, 0.68, 1), False),
+    "BathroomFloor": ((0.3, 0.3), [(0.80, 0.92, 0.93, 1), (0.95, 0.97, 0.97, 1)], (0.75, 0.8, 0.82, 1), False),
+}
+
+
 def wall_boxes(objects):
     walls = []
     for name, o in objects.items():
@@ -950,6 +1000,9 @@ def main():
     for name, (obj, make) in FURNITURE.items():
         scale = objects[obj].get("scale", [1, 1, 1])
         write_gltf("house/" + name, make(scale), scale)
+    for floor, (cell, colours, grout, planks) in FLOORS.items():
+        scale = objects[floor]["scale"]
+        write_gltf("house/" + floor, tiled_floor(scale, cell, colours, grout, planks=planks), scale)
     write_gltf("house/Sofa", sofa((3, 0.8, 1)))
     write_gltf("house/BedFrame", bed_frame((2.2, 0.5, 3)))
     walls = wall_boxes(objects)

@@ -77,8 +77,8 @@ void main() {
     float diffuse = max(dot(n, toLight), 0.0) * Lit();
     // Light from the sky above and bounced off the floor below, and a soft fill from the
     // viewer's side, so rooms that the sun does not reach still read.
-    float sky = ambient * mix(0.85, 1.0, n.y * 0.5 + 0.5);
-    float fill = 0.25 * max(dot(n, normalize(cameraPosition - worldPosition)), 0.0);
+    float sky = ambient * mix(0.95, 1.15, n.y * 0.5 + 0.5);
+    float fill = 0.3 * max(dot(n, normalize(cameraPosition - worldPosition)), 0.0);
     vec3 light = sky + fill + diffuse * lightColor;
     // A soft knee above 0.9 keeps sunlit pale floors from washing out to white.
     light = min(light, 0.9) + max(light - 0.9, 0.0) * 0.3;
