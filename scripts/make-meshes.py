@@ -714,11 +714,12 @@ def remote(size):
 
 def book(size, cover):
     sx, sy, sz = size
+    # The spine faces +X, into the room from the shelf by the west wall.
     return [box(cover, (sx, sy, 0.03), (0, 0, sz / 2 - 0.015)),
             box(cover, (sx, sy, 0.03), (0, 0, -sz / 2 + 0.015)),
-            box(cover, (0.03, sy, sz), (-sx / 2 + 0.015, 0, 0)),
-            box((0.97, 0.95, 0.88, 1), (sx - 0.04, sy - 0.03, sz - 0.06), (0.01, 0, 0)),
-            box(GOLD, (0.035, sy * 0.1, sz * 0.7), (-sx / 2 + 0.012, sy * 0.3, 0))]
+            box(cover, (0.03, sy, sz), (sx / 2 - 0.015, 0, 0)),
+            box((0.97, 0.95, 0.88, 1), (sx - 0.04, sy - 0.03, sz - 0.06), (-0.01, 0, 0)),
+            box(GOLD, (0.035, sy * 0.1, sz * 0.7), (sx / 2 - 0.012, sy * 0.3, 0))]
 
 
 def tap(size):
