@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 
 // Per-vertex data: position, normal and colour.
 constexpr int kVertexFloats = 10;
@@ -61,7 +61,7 @@ uniform float ambient;
 uniform int useShadows;
 uniform sampler2D shadowMap;
 out vec4 fragment;
-float Lit() {
+float Lit(float bias) {
     if (useShadows == 0) return 1.0;
     vec3 p = lightSpace.xyz / lightSpace.w * 0.5 + 0.5;
     if (p.z > 1.0) return 1.0;
@@ -69,12 +69,14 @@ float Lit() {
     vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
-            lit += p.z - 0.0015 > texture(shadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
+            lit += p.z - bias > texture(shadowMap, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
     return lit / 9.0;
 }
 void main() {
     vec3 n = normalize(worldNormal);
-    float diffuse = max(dot(n, toLight), 0.0) * Lit();
+    float facing = dot(n, toLight);
+    // Surfaces that the light grazes need a larger depth margin against shadow acne.
+    float diffuse = max(facing, 0.0) * Lit(mix(0.006, 0.0015, clamp(facing, 0.0, 1.0)));
     // Light from the sky above and bounced off the floor below, and a soft fill from the
     // viewer's side, so rooms that the sun does not reach still read.
     float sky = ambient * mix(0.95, 1.15, n.y * 0.5 + 0.5);

@@ -62,8 +62,8 @@ TEST(DesktopAudio, AToneReachesTheSoundCardAndMuteKeepsItSilent) {
 TEST(DesktopAudio, ABumpInTheHouseSoundsOverTheMusic) {
     if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string bump = "--script " DRAVENTA_FIXTURES_DIR "/scripts/house-bump.jsonl";
-    // Left alone, the house plays only its music, well below the bump's thud.
-    float musicOnly = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", "", 60);
+    // Before the pet reaches the vase only the music plays, well below the bump's thud.
+    float musicOnly = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", bump, 60);
     float withBump = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", bump, 400);
     EXPECT_GT(musicOnly, 0.02f);
     EXPECT_LT(musicOnly, 0.4f);
