@@ -225,6 +225,11 @@ def cylinder(colour, radius, height, centre=(0, 0, 0), segments=24):
     return merge(shapes)
 
 
+def dial(colour, radius, depth, centre, segments=24):
+    """A flat round thing facing along Z (a knob, a dial, a porthole, a coin)."""
+    return cylinder(colour, radius, depth, (0, 0, 0), segments).moved(centre, turn=turn_x(90))
+
+
 def box(colour, size, centre=(0, 0, 0)):
     """A sharp box with flat faces."""
     shape = Shape(colour)
@@ -548,8 +553,7 @@ def oven(size):
              box((0.12, 0.1, 0.1, 1), (sx * 0.7, sy * 0.45, 0.01), (0, -sy * 0.05, -sz / 2 - 0.005)),
              box(METAL, (sx * 0.6, 0.03, 0.04), (0, sy * 0.23, -sz / 2 - 0.03))]
     for k in range(4):
-        parts.append(cylinder(DARK, 0.03, 0.03, (-sx * 0.3 + k * sx * 0.2, sy * 0.38, -sz / 2 - 0.015), 12)
-                     .moved(turn=turn_x(90)))
+        parts.append(dial(DARK, 0.03, 0.03, (-sx * 0.3 + k * sx * 0.2, sy * 0.38, -sz / 2 - 0.015), 12))
     for x in (-0.2, 0.2):
         for z in (-0.18, 0.18):
             parts.append(cylinder((0.25, 0.25, 0.28, 1), 0.1, 0.01, (x, sy / 2 + 0.02, z), 16))
@@ -558,11 +562,9 @@ def oven(size):
 
 def washing_machine(size):
     sx, sy, sz = size
-    door = merge([lathe(METAL, [(0.3, -0.02), (0.3, 0.02)], (0, 0, 0)),
-                  ]).moved((0, -0.05, sz / 2 + 0.01), turn=turn_x(90))
     return [rounded_box(CERAMIC, (sx, sy, sz), (0, 0, 0), 0.08),
-            door,
-            cylinder(GLASS_BLUE, 0.22, 0.03, (0, 0, 0)).moved((0, -0.05, sz / 2 + 0.03), turn=turn_x(90)),
+            dial(METAL, 0.3, 0.04, (0, -0.05, sz / 2 + 0.01)),
+            dial(GLASS_BLUE, 0.22, 0.03, (0, -0.05, sz / 2 + 0.03)),
             box((0.8, 0.8, 0.82, 1), (sx * 0.9, 0.12, 0.02), (0, sy / 2 - 0.1, sz / 2))]
 
 
@@ -690,7 +692,7 @@ def curtains(size):
 def radio(size):
     sx, sy, sz = size
     return [rounded_box(WOOD, (sx, sy * 0.8, sz), (0, -sy * 0.1, 0), 0.2),
-            cylinder(DARK, sy * 0.25, 0.02, (0, 0, 0)).moved((-sx * 0.18, -sy * 0.1, -sz / 2), turn=turn_x(90)),
+            dial(DARK, sy * 0.25, 0.02, (-sx * 0.18, -sy * 0.1, -sz / 2)),
             box(WOOD_LIGHT, (sx * 0.3, sy * 0.2, 0.02), (sx * 0.22, -sy * 0.05, -sz / 2)),
             cylinder(METAL, 0.008, sy * 0.4, (sx * 0.35, sy * 0.25, 0), 6).moved(turn=turn_z(-20))]
 
@@ -698,8 +700,8 @@ def radio(size):
 def speaker(size):
     sx, sy, sz = size
     return [box(DARK, (sx, sy, sz)),
-            cylinder((0.3, 0.3, 0.32, 1), sx * 0.35, 0.02, (0, 0, 0)).moved((0, -sy * 0.08, -sz / 2), turn=turn_x(90)),
-            cylinder((0.3, 0.3, 0.32, 1), sx * 0.12, 0.02, (0, 0, 0)).moved((0, sy * 0.32, -sz / 2), turn=turn_x(90))]
+            dial((0.3, 0.3, 0.32, 1), sx * 0.35, 0.02, (0, -sy * 0.08, -sz / 2)),
+            dial((0.3, 0.3, 0.32, 1), sx * 0.12, 0.02, (0, sy * 0.32, -sz / 2))]
 
 
 def remote(size):
@@ -748,9 +750,9 @@ def toilet_roll(size):
 def alarm_clock(size):
     sx, sy, sz = size
     r = min(sx, sy) * 0.4
-    face = cylinder(RED, r, sz * 0.7, (0, 0, 0)).moved((0, -sy * 0.05, 0), turn=turn_x(90))
-    dial = cylinder(WHITE, r * 0.85, 0.01, (0, 0, 0)).moved((0, -sy * 0.05, -sz * 0.36), turn=turn_x(90))
-    parts = [face, dial,
+    face = dial(RED, r, sz * 0.7, (0, -sy * 0.05, 0))
+    numbers = dial(WHITE, r * 0.85, 0.01, (0, -sy * 0.05, -sz * 0.36))
+    parts = [face, numbers,
              box(DARK, (0.01, r * 0.6, 0.005), (0, -sy * 0.05 + r * 0.28, -sz * 0.37)),
              box(DARK, (r * 0.45, 0.01, 0.005), (r * 0.2, -sy * 0.05, -sz * 0.37))]
     for side in (-1, 1):
@@ -838,10 +840,8 @@ def top_hat():
 
 
 def coin():
-    rim = cylinder(GOLD_DARK, 0.2, 0.05).moved(turn=turn_x(90))
-    face = cylinder(GOLD, 0.16, 0.06).moved(turn=turn_x(90))
-    star = ellipsoid(GOLD_DARK, (0.06, 0.06, 0.035))
-    return [rim, face, star]
+    return [dial(GOLD_DARK, 0.2, 0.05, (0, 0, 0)), dial(GOLD, 0.16, 0.06, (0, 0, 0)),
+            ellipsoid(GOLD_DARK, (0.06, 0.06, 0.035))]
 
 
 def diamond():
