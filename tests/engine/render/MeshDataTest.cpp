@@ -85,20 +85,24 @@ TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
     EXPECT_FALSE(engine::ReadGltfMesh("{", "", &error));
 }
 
-TEST(GltfMeshTest, ReadsEveryPrimitiveWithItsMaterialNodeAndExternalBuffer) {
-    std::string error;
-    auto mesh = engine::ReadGltfFile(DRAVENTA_FIXTURES_DIR "/meshes/TwoParts.gltf", &error);
-    ASSERT_TRUE(mesh) << error;
-    ASSERT_EQ(mesh->positions.size(), 6u);
-    ASSERT_EQ(mesh->colors.size(), 6u);
-    ASSERT_EQ(mesh->normals.size(), 6u);
-    EXPECT_EQ(mesh->triangleCount(), 2u);
-    // The second part sits two units over, blue and half see-through; the first is red.
-    EXPECT_EQ(mesh->positions[4], glm::vec3(3, 0, 0));
-    EXPECT_EQ(mesh->colors[0], glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(mesh->colors[5], glm::vec4(0, 0, 1, 0.5f));
-    // The file has no normals: the made ones face the side the triangles wind towards.
-    for (const glm::vec3& n : mesh->normals) EXPECT_NEAR(n.z, 1, 1e-6f);
+TEST(GltfMeshTest, ReadsEveryPrimitiveWithItsMaterialNodeAndExternalOrBinaryBuffer) {
+    for (const char* file : {"TwoParts.gltf", "TwoParts.glb"}) {
+        SCOPED_TRACE(file);
+        std::string error;
+        auto mesh =
+            engine::ReadGltfFile(std::string(DRAVENTA_FIXTURES_DIR "/meshes/") + file, &error);
+        ASSERT_TRUE(mesh) << error;
+        ASSERT_EQ(mesh->positions.size(), 6u);
+        ASSERT_EQ(mesh->colors.size(), 6u);
+        ASSERT_EQ(mesh->normals.size(), 6u);
+        EXPECT_EQ(mesh->triangleCount(), 2u);
+        // The second part sits two units over, blue and half see-through; the first is red.
+        EXPECT_EQ(mesh->positions[4], glm::vec3(3, 0, 0));
+        EXPECT_EQ(mesh->colors[0], glm::vec4(1, 0, 0, 1));
+        EXPECT_EQ(mesh->colors[5], glm::vec4(0, 0, 1, 0.5f));
+        // The file has no normals: the made ones face the side the triangles wind towards.
+        for (const glm::vec3& n : mesh->normals) EXPECT_NEAR(n.z, 1, 1e-6f);
+    }
 }
 
 TEST(MeshRendererTest, LoadsPrimitivesAndReportsMissingMeshesAndMaterialsOnce) {
