@@ -64,7 +64,7 @@ TEST(DesktopAudio, ABumpInTheHouseSoundsOverTheMusic) {
     const std::string bump = "--script " DRAVENTA_FIXTURES_DIR "/scripts/house-bump.jsonl";
     // Before the pet reaches the vase only the music plays, well below the bump's thud.
     float musicOnly = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", bump, 60);
-    float withBump = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", bump, 400);
+    float withBump = LoudestSampleOfARun(DRAVENTA_CONTENT_DIR, "Game", bump, 250);
     EXPECT_GT(musicOnly, 0.02f);
     EXPECT_LT(musicOnly, 0.4f);
     EXPECT_GT(withBump, 0.6f);
