@@ -911,23 +911,61 @@ def wall_boxes(objects):
     return walls
 
 
-def skirting_and_cornice(walls):
-    """White boards along the foot and the top of every wall face inside the house."""
-    parts = []
+def inner_wall_faces(walls):
+    """Every face of a wall inside the house: (along X?, the face's plane, the side it looks to,
+    the wall's centre, size)."""
     for (px, py, pz), (sx, sy, sz) in walls:
         along_x = sx > sz
         half_thick = (sz if along_x else sx) / 2
         for side in (-1, 1):
             face = (pz if along_x else px) + side * half_thick
-            if abs(face) > 9.95 and not along_x or abs(face) > 7.95 and along_x:
+            if abs(face) > 10.1 and not along_x or abs(face) > 8.1 and along_x:
                 continue  # the outside of the house
-            for height, y in ((0.12, 0.06), (0.08, py + sy / 2 - 0.04)):
-                depth = 0.03
-                if along_x:
-                    parts.append(box(WHITE, (sx, height, depth), (px, y, face + side * depth / 2)))
-                else:
-                    parts.append(box(WHITE, (depth, height, sz), (face + side * depth / 2, y, pz)))
+            yield along_x, face, side, (px, py, pz), (sx, sy, sz)
+
+
+def board(colour, along_x, face, side, centre, length, height, y, depth):
+    """A thin board laid flat against a wall face."""
+    if along_x:
+        return box(colour, (length, height, depth), (centre, y, face + side * depth / 2))
+    return box(colour, (depth, height, length), (face + side * depth / 2, y, centre))
+
+
+def skirting_and_cornice(walls):
+    """White boards along the foot and the top of every wall face inside the house."""
+    parts = []
+    for along_x, face, side, (px, py, pz), (sx, sy, sz) in inner_wall_faces(walls):
+        for height, y in ((0.12, 0.06), (0.08, py + sy / 2 - 0.04)):
+            parts.append(board(WHITE, along_x, face, side, px if along_x else pz,
+                               sx if along_x else sz, height, y, 0.03))
     return [merge(parts)]
+
+
+ROOM_PAINT = {  # (side of X, side of Z) of a room: its wall colour
+    (-1, 1): (0.97, 0.88, 0.76, 1),   # living room: warm peach
+    (1, 1): (0.86, 0.94, 0.86, 1),    # kitchen: pale mint
+    (-1, -1): (0.86, 0.87, 0.97, 1),  # bedroom: soft lavender
+    (1, -1): (0.82, 0.94, 0.96, 1),   # bathroom: pale aqua
+}
+
+
+def wall_paint(walls):
+    """Each room's walls painted in its own colour, split where a wall runs past two rooms."""
+    by_colour = {}
+    for along_x, face, side, (px, py, pz), (sx, sy, sz) in inner_wall_faces(walls):
+        centre, length = (px, sx) if along_x else (pz, sz)
+        low, high = centre - length / 2, centre + length / 2
+        for a, b in ((low, min(high, 0.0)), (max(low, 0.0), high)):
+            if b - a < 0.05:
+                continue
+            middle = (a + b) / 2
+            inside = face + side * 0.5
+            room = (1 if middle > 0 else -1, 1 if inside > 0 else -1) if along_x else \
+                   (1 if inside > 0 else -1, 1 if middle > 0 else -1)
+            colour = ROOM_PAINT[room]
+            by_colour.setdefault(colour, []).append(
+                board(colour, along_x, face, side, middle, b - a, sy, py, 0.004))
+    return [merge(group) for group in by_colour.values()]
 
 
 WINDOWS = [  # centre on the inner face of an outer wall, and the way the window looks into the room
@@ -1008,6 +1046,7 @@ def main():
     write_gltf("house/BedFrame", bed_frame((2.2, 0.5, 3)))
     walls = wall_boxes(objects)
     write_gltf("house/Skirting", skirting_and_cornice(walls))
+    write_gltf("house/WallPaint", wall_paint(walls))
     write_gltf("house/Windows", windows(window_frame))
     write_gltf("house/WindowPanes", windows(window_pane))
     write_gltf("house/CeilingLight", ceiling_light())
