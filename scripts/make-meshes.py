@@ -14,6 +14,7 @@ the object's scale brings the model back to its designed size.
 import base64
 import json
 import math
+import random
 import struct
 from pathlib import Path
 
@@ -863,7 +864,6 @@ def tile(size, centre):
 
 def tiled_floor(size, cell, colours, grout, rng_seed=7, planks=False):
     """A floor slab whose top is laid with tiles or planks in a few colours over grout lines."""
-    import random
     rng = random.Random(rng_seed)
     sx, sy, sz = size
     gap = 0.012
