@@ -32,7 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 
 void InstallEngine(Runtime& runtime, const EngineOptions& options) {
     RegisterEngineComponents(runtime.registry());
-    InstallAudio(runtime, options.audioDevice);
+    InstallAudio(runtime, options.audioDevice, options.audioVolume);
     if (options.physics) InstallPhysics(runtime);
     if (options.physics2d) InstallPhysics2D(runtime);
     if (options.navigation) InstallNavigation(runtime);

@@ -15,6 +15,9 @@ struct EngineOptions {
     bool navigation = true;
     /// Sound through the sound card (off: a silent mixer that keeps the timing).
     bool audioDevice = false;
+    /// Loudness of the whole mix at the start, from 0 to 1 (a client that reads the player's
+    /// sound switch later starts at 0, so nothing sounds before it knows).
+    float audioVolume = 1;
 };
 
 /// Registers every engine component type (the explicit list of each engine folder).

@@ -17,8 +17,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterFrontendComponents(registry);
 }
 
-void InstallGame(engine::Runtime& runtime) {
-    engine::InstallEngine(runtime);
+void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
+    engine::InstallEngine(runtime, engine);
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
 }

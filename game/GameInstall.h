@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 namespace engine {
 class ComponentRegistry;
 class Runtime;
@@ -9,7 +11,8 @@ namespace game {
 
 /// Registers every game component type (the explicit list of each game folder).
 void RegisterGameComponents(engine::ComponentRegistry& registry);
-/// Installs the engine and the game on a runtime: component types, systems and services.
-void InstallGame(engine::Runtime& runtime);
+/// Installs the engine (with the chosen adapters) and the game on a runtime: component types,
+/// systems and services.
+void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine = {});
 
 }  // namespace game

@@ -8,14 +8,15 @@
 #include "game/core/Profile.h"
 
 std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const std::string& scene,
-                                                std::string& problem) {
+                                                std::string& problem,
+                                                const engine::EngineOptions& engine) {
     std::unique_ptr<GameSession> session(new GameSession(options));
     engine::Runtime& runtime = session->runtime_;
     runtime.services().GetOrCreate<engine::RunSummary>();
     engine::DeviceInfo& device = engine::DeviceInfo::Of(runtime.services());
     device.memoryMb = options.memoryMb;
     device.qualityLevel = options.quality;
-    game::InstallGame(runtime);
+    game::InstallGame(runtime, engine);
     if (!game::Profile::Open(runtime, options.profile, problem)) return nullptr;
     game::RegisterGameScriptSteps(session->script_);
     if (options.script) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RunOptions.h"
+#include "engine/Engine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/InputScript.h"
 
@@ -11,10 +12,11 @@
 /// profile, the input script and the first scene.
 class GameSession {
 public:
-    /// Starts a session on a scene; nullptr with a problem that names the file (and line) when
-    /// the profile, the script or the scene cannot be used.
+    /// Starts a session on a scene with the chosen engine adapters; nullptr with a problem that
+    /// names the file (and line) when the profile, the script or the scene cannot be used.
     static std::unique_ptr<GameSession> Start(const RunOptions& options, const std::string& scene,
-                                              std::string& problem);
+                                              std::string& problem,
+                                              const engine::EngineOptions& engine = {});
 
     /// The engine.
     engine::Runtime& runtime() { return runtime_; }

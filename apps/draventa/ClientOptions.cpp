@@ -19,6 +19,7 @@ std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exit
                    "quit after this many frames (with --screenshot: write it then; default 3)")
         ->check(CLI::Range(1, 100000));
     app.add_flag("--fixed-step", options.fixedStep, "advance exactly 1/60 s per frame");
+    app.add_flag("--mute", options.mute, "start with the sound off");
     app.add_option("--width", options.width, "window width")->check(CLI::Range(320, 7680));
     app.add_option("--height", options.height, "window height")->check(CLI::Range(240, 4320));
     if (!ParseCommandLine(app, argc, argv, "draventa", exitStatus)) return std::nullopt;

@@ -19,6 +19,8 @@ struct ClientOptions : RunOptions {
     static constexpr int kScreenshotFrames = 3;
     /// Steps the game by exactly 1/60 s a frame, for repeatable runs.
     bool fixedStep = false;
+    /// Starts with the sound off.
+    bool mute = false;
     /// Window size.
     int width = 1280;
     /// Window size.

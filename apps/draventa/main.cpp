@@ -15,6 +15,8 @@
 #include "engine/desktop/WindowCapture.h"
 #include "engine/device/PngEncoder.h"
 #include "engine/graphics/SceneView.h"
+#include "game/core/SettingsKeys.h"
+#include "game/core/SettingsStore.h"
 
 #include <chrono>
 #include <iostream>
@@ -28,6 +30,14 @@ std::string FirstScene(const ClientOptions& options, engine::Resources& resource
     for (const char* scene : {"Loading", "Game", "Sandbox"})
         if (resources.Exists(std::string("scenes/") + scene)) return scene;
     return "Sandbox";
+}
+
+// The whole mix follows --mute and the player's sound switch, which can change during play, and
+// stays quiet while the window is in the background.
+void ApplySoundSwitch(engine::Runtime& runtime, bool mute) {
+    bool on = !mute && game::SettingsStore::Get(game::SettingsKeys::SoundOnPref);
+    if (auto* mixer = runtime.services().Find<engine::AudioMixer>())
+        mixer->SetListenerVolume(on ? 1.0f : 0.0f);
 }
 
 }  // namespace
@@ -49,8 +59,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Resources probe(options->content);
+    engine::EngineOptions engineOptions;
+    engineOptions.audioDevice = true;
+    engineOptions.audioVolume = 0;
     std::unique_ptr<GameSession> session =
-        GameSession::Start(*options, FirstScene(*options, probe), problem);
+        GameSession::Start(*options, FirstScene(*options, probe), problem, engineOptions);
     if (!session) {
         std::cerr << "draventa: " << problem << "\n";
         return 2;
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
         if (!window->PumpEvents(runtime.input())) break;
         focusPause.Update(window->focused() || options->screenshot.has_value(), runtime.time(),
                           engine::AudioMixer::Of(runtime.context()));
+        ApplySoundSwitch(runtime, options->mute || focusPause.paused());
         auto now = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -14,8 +14,9 @@ void RegisterAudioComponents(ComponentRegistry& registry) {
     registry.Register<AudioSource>();
 }
 
-void InstallAudio(Runtime& runtime, bool device) {
+void InstallAudio(Runtime& runtime, bool device, float volume) {
     auto mixer = std::make_shared<AudioMixer>();
+    mixer->SetListenerVolume(volume);
     runtime.services().Set(mixer);
     runtime.services().Set(std::make_shared<AudioClipLibrary>(runtime.resources()));
     if (!device) return;

@@ -1,21 +1,14 @@
 #include "engine/audio/WavFile.h"
 
-#include <fmt/format.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace engine {
 namespace {
-
-uint32_t Read32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t Read16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -26,63 +19,56 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-float SampleAt(const uint8_t* p, int format, int bits) {
-    if (format == 3) {
-        float value = 0;
-        std::memcpy(&value, p, 4);
-        return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+// The samples of a decoded buffer converted to float mono at the same rate.
+std::optional<std::vector<float>> ToFloatMono(const SDL_AudioSpec& layout, const Uint8* data,
+                                              Uint32 length, std::string* error) {
+    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1,
+                           layout.freq),
+        &SDL_FreeAudioStream);
+    if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
+        *error = SDL_GetError();
+        return std::nullopt;
     }
-    if (bits == 8) return (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-    return static_cast<float>(static_cast<int16_t>(Read16(p))) / 32768.0f;
+    std::vector<float> samples(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())) /
+                               sizeof(float));
+    int got = SDL_AudioStreamGet(stream.get(), samples.data(),
+                                 static_cast<int>(samples.size() * sizeof(float)));
+    if (got < 0) {
+        *error = SDL_GetError();
+        return std::nullopt;
+    }
+    samples.resize(static_cast<size_t>(got) / sizeof(float));
+    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    return samples;
 }
 
 }  // namespace
 
 std::optional<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        *error = "not a RIFF WAVE file";
+    // A file cut short is a broken asset: refuse it rather than play what is left.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        *error = "the file is too large";
         return std::nullopt;
     }
-    int format = 0, channels = 0, bits = 0;
-    AudioClip clip;
-    bool haveFormat = false;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const uint8_t* chunk = bytes.data() + at;
-        size_t size = Read32(chunk + 4);
-        if (size > bytes.size() - at - 8) {
-            *error = fmt::format("chunk at byte {} runs past the end of the file", at);
-            return std::nullopt;
-        }
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
-            format = Read16(chunk + 8);
-            channels = Read16(chunk + 10);
-            clip.sampleRate = static_cast<int>(Read32(chunk + 12));
-            bits = Read16(chunk + 22);
-            haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            bool supported =
-                (format == 1 && (bits == 8 || bits == 16)) || (format == 3 && bits == 32);
-            if (!haveFormat || !supported || channels < 1 || clip.sampleRate <= 0) {
-                *error = fmt::format("unsupported sample format {} with {} bits", format, bits);
-                return std::nullopt;
-            }
-            size_t frameBytes = static_cast<size_t>(channels) * static_cast<size_t>(bits / 8);
-            size_t frames = size / frameBytes;
-            clip.samples.resize(frames);
-            for (size_t f = 0; f < frames; ++f) {
-                float sum = 0;
-                for (int c = 0; c < channels; ++c)
-                    sum += SampleAt(chunk + 8 + f * frameBytes + static_cast<size_t>(c * bits / 8),
-                                    format, bits);
-                clip.samples[f] = sum / static_cast<float>(channels);
-            }
-            return clip;
-        }
-        at += 8 + size + (size & 1);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec layout{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &layout, &data, &length)) {
+        *error = SDL_GetError();
+        return std::nullopt;
     }
-    *error = "no sound data in the file";
-    return std::nullopt;
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
+    auto samples = ToFloatMono(layout, data, length, error);
+    if (!samples) return std::nullopt;
+    AudioClip clip;
+    clip.sampleRate = layout.freq;
+    clip.samples = std::move(*samples);
+    return clip;
 }
 
 std::vector<uint8_t> EncodeWav(const AudioClip& clip) {

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Reads a RIFF WAVE file of 8- or 16-bit integer or 32-bit float PCM, mixing its channels to
-/// mono; nullopt with the problem in error when it is malformed or of another format.
+/// Reads a RIFF WAVE file in any encoding SDL's loader knows (8-, 16-, 24- and 32-bit integer,
+/// 32-bit float, ADPCM, A-law, mu-law), mixing its channels to mono; nullopt with SDL's reason in
+/// error when it is malformed, cut short or of another format.
 std::optional<AudioClip> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error);
 
 /// Writes a clip as a 16-bit mono WAVE file.

@@ -9,20 +9,20 @@
 namespace engine {
 namespace {
 
-bool SeeThrough(const DrawItem& item) {
-    return item.color.a < 0.999f;
-}
-
 auto ColourKey(const Color& c) {
     return std::make_tuple(c.r, c.g, c.b, c.a);
 }
 
 }  // namespace
 
+bool IsSeeThrough(const DrawItem& item) {
+    return item.color.a < 0.999f;
+}
+
 void SortForDrawing(std::vector<DrawItem>& items) {
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        bool aClear = SeeThrough(a);
-        bool bClear = SeeThrough(b);
+        bool aClear = IsSeeThrough(a);
+        bool bClear = IsSeeThrough(b);
         if (aClear != bClear) return !aClear;
         if (aClear) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
@@ -35,9 +35,9 @@ void SortForDrawing(std::vector<DrawItem>& items) {
 std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items) {
     std::vector<DrawBatch> batches;
     for (size_t i = 0; i < items.size(); ++i) {
-        bool joins = !batches.empty() && !SeeThrough(items[i]) &&
-                     items[i].mesh == items[i - 1].mesh && items[i].color == items[i - 1].color &&
-                     !SeeThrough(items[i - 1]);
+        bool joins = i > 0 && items[i].mesh == items[i - 1].mesh &&
+                     IsSeeThrough(items[i]) == IsSeeThrough(items[i - 1]) &&
+                     (IsSeeThrough(items[i]) || items[i].color == items[i - 1].color);
         if (joins)
             ++batches.back().count;
         else

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -13,8 +14,8 @@ struct Mesh;
 
 /// One mesh to draw with a world matrix and a flat material colour.
 struct DrawItem {
-    /// The mesh (owned by its renderer or the mesh cache).
-    const Mesh* mesh = nullptr;
+    /// The mesh, shared with its renderer or the mesh library.
+    std::shared_ptr<const Mesh> mesh;
     /// Local-to-world matrix.
     glm::mat4 model{1};
     /// Material colour; alpha below 1 draws it see-through.
@@ -23,9 +24,12 @@ struct DrawItem {
     bool castsShadows = true;
     /// Distance from the camera along its view direction.
     float depth = 0;
+    /// Whether it shows its colour as it is, without sunlight and shade (lines, particles).
+    bool unlit = false;
 };
 
-/// A run of consecutive items that share mesh and colour, drawn with one instanced call.
+/// A run of consecutive items that share a mesh (and, when opaque, a colour), drawn with one
+/// instanced call.
 struct DrawBatch {
     /// Index of the first item.
     size_t first = 0;
@@ -33,11 +37,14 @@ struct DrawBatch {
     size_t count = 0;
 };
 
+/// Whether an item is drawn see-through (its colour's alpha is below 1).
+bool IsSeeThrough(const DrawItem& item);
 /// Orders items for drawing: opaque ones grouped by mesh and colour (to batch) and front to back
 /// within a group, then see-through ones from back to front.
 void SortForDrawing(std::vector<DrawItem>& items);
-/// Splits sorted items into batches of equal mesh and colour; see-through items are never merged,
-/// so their back-to-front order holds.
+/// Splits sorted items into batches: opaque runs of equal mesh and colour, and see-through runs
+/// of equal mesh that are neighbours in back-to-front order (an instanced call draws its
+/// instances in order, so the order holds).
 std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items);
 /// The light's view-projection for a directional shadow map that covers a world box.
 glm::mat4 ShadowMatrix(glm::vec3 lightDirection, glm::vec3 boundsMin, glm::vec3 boundsMax);

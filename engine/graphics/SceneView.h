@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/CameraFilter.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/math/Color.h"
 
@@ -10,6 +11,16 @@
 namespace engine {
 
 class Scene;
+
+/// One full-screen effect laid over the 3D view.
+struct ScreenFilter {
+    /// The effect.
+    FilterEffect effect = FilterEffect::Tint;
+    /// Strength from 0 (none) to 1.
+    float intensity = 1;
+    /// Colour of the tint effect.
+    Color tint{1, 1, 1, 1};
+};
 
 /// What one frame of the 3D view needs besides the items to draw.
 struct FrameSettings {
@@ -25,8 +36,10 @@ struct FrameSettings {
     Color lightColor{1, 0.97f, 0.9f, 1};
     /// Ambient light strength.
     float ambient = 0.35f;
-    /// Full-screen colour filter multiplied over the view (white: none).
-    Color filter{1, 1, 1, 1};
+    /// Full-screen effects laid over the view, in order.
+    std::vector<ScreenFilter> filters;
+    /// Seconds since start, for effects that move.
+    float time = 0;
     /// Whether the sunlight casts shadows.
     bool shadows = true;
 };
@@ -41,8 +54,9 @@ struct SceneView {
     bool hasCamera = false;
 };
 
-/// Gathers the enabled renderers on active objects in the main camera's layers, the particles,
-/// the first directional light and the camera's matrices and background.
+/// Gathers the enabled renderers on active objects in the main camera's layers (meshes, lines
+/// and trails), the particles, the showing camera filters, the first directional light and the
+/// camera's matrices and background.
 SceneView CollectSceneView(Scene& scene);
 
 }  // namespace engine

@@ -15,6 +15,8 @@ struct Mesh {
     std::vector<glm::vec3> normals;
     /// Texture coordinates (one per position, or none).
     std::vector<glm::vec2> uvs;
+    /// Vertex colours (one per position, or none: white), multiplied with the material colour.
+    std::vector<glm::vec4> colors;
     /// Three vertex indices per triangle.
     std::vector<uint32_t> indices;
 

@@ -22,13 +22,12 @@ std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view reference, std::st
         mesh = std::make_shared<Mesh>(MakePrimitive(*shape));
     } else {
         auto file = resources_.Locate(reference);
-        auto text = file ? Resources::ReadFile(*file) : std::nullopt;
-        if (!text) {
+        if (!file) {
             *error = "no mesh file '" + std::string(reference) + "'";
             return nullptr;
         }
         std::string problem;
-        auto loaded = ReadGltfMesh(*text, &problem);
+        auto loaded = ReadGltfFile(*file, &problem);
         if (!loaded) {
             *error = std::string(reference) + ": " + problem;
             return nullptr;

@@ -19,6 +19,8 @@ public:
     void Awake() override;
     /// The loaded mesh, or nullptr when none is set or it could not be loaded.
     const Mesh* sharedMesh() const { return loaded_.get(); }
+    /// The loaded mesh with its shared ownership, for the renderer's device copies.
+    const std::shared_ptr<const Mesh>& loadedMesh() const { return loaded_; }
     /// Shows another mesh; a missing one is reported and the current one kept.
     void SetMesh(std::string reference);
     /// Shows a mesh made in code (the exploder's pieces).

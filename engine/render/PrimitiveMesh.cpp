@@ -96,16 +96,45 @@ Mesh Cylinder() {
     return Revolve({{0, -1}, {0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {0.5f, 1}, {0, 1}});
 }
 
+// A round sprite facing +Z whose vertex alpha fades from the middle to nothing at the rim.
+Mesh SoftDisc() {
+    Mesh mesh;
+    const std::array<std::pair<float, float>, 3> rings = {{{0.2f, 1.0f}, {0.35f, 0.5f}, {0.5f, 0}}};
+    mesh.positions.push_back({0, 0, 0});
+    mesh.colors.push_back({1, 1, 1, 1});
+    for (const auto& [radius, alpha] : rings)
+        for (int s = 0; s < kSegments; ++s) {
+            float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+            mesh.positions.push_back({radius * std::cos(a), radius * std::sin(a), 0});
+            mesh.colors.push_back({1, 1, 1, alpha});
+        }
+    mesh.normals.assign(mesh.positions.size(), glm::vec3(0, 0, 1));
+    for (const glm::vec3& p : mesh.positions) mesh.uvs.push_back({p.x + 0.5f, p.y + 0.5f});
+    for (uint32_t s = 0; s < kSegments; ++s)
+        for (uint32_t i : {0u, 1 + s, 1 + (s + 1) % kSegments}) mesh.indices.push_back(i);
+    for (uint32_t ring = 0; ring + 1 < rings.size(); ++ring) {
+        uint32_t inner = 1 + ring * kSegments, outer = inner + kSegments;
+        for (uint32_t s = 0; s < kSegments; ++s) {
+            uint32_t next = (s + 1) % kSegments;
+            for (uint32_t i :
+                 {inner + s, outer + s, outer + next, inner + s, outer + next, inner + next})
+                mesh.indices.push_back(i);
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 std::optional<PrimitiveShape> PrimitiveFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, PrimitiveShape>, 6> names = {{
+    static constexpr std::array<std::pair<std::string_view, PrimitiveShape>, 7> names = {{
         {"box", PrimitiveShape::Box},
         {"sphere", PrimitiveShape::Sphere},
         {"capsule", PrimitiveShape::Capsule},
         {"cylinder", PrimitiveShape::Cylinder},
         {"plane", PrimitiveShape::Plane},
         {"quad", PrimitiveShape::Quad},
+        {"disc", PrimitiveShape::Disc},
     }};
     for (const auto& [shapeName, shape] : names)
         if (shapeName == name) return shape;
@@ -129,6 +158,8 @@ Mesh MakePrimitive(PrimitiveShape shape) {
         case PrimitiveShape::Quad:
             AddQuad(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0});
             break;
+        case PrimitiveShape::Disc:
+            return SoftDisc();
     }
     return mesh;
 }

@@ -1,11 +1,15 @@
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,14 +94,48 @@ TEST(WavFileTest, EncodedClipsDecodeBackAndBadFilesAreRefused) {
     for (size_t i = 0; i < clip.samples.size(); ++i)
         EXPECT_NEAR(decoded->samples[i], clip.samples[i], 1e-4f);
 
-    std::vector<uint8_t> truncated(bytes.begin(), bytes.end() - 4);
-    EXPECT_FALSE(engine::DecodeWav(truncated, &error));
-    EXPECT_NE(error.find("runs past the end"), std::string::npos);
-    std::vector<uint8_t> wide = bytes;
-    wide[34] = 24;  // 24-bit samples
-    EXPECT_FALSE(engine::DecodeWav(wide, &error));
-    EXPECT_NE(error.find("unsupported"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const Case cases[] = {
+        {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }},
+        {"unknown encoding", [](std::vector<uint8_t>& b) { b[20] = 0x55; }},
+        {"no channels", [](std::vector<uint8_t>& b) { b[22] = 0; }},
+        {"not a wave", [](std::vector<uint8_t>& b) { b[8] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> spoilt = bytes;
+        c.spoil(spoilt);
+        error.clear();
+        EXPECT_FALSE(engine::DecodeWav(spoilt, &error));
+        EXPECT_FALSE(error.empty());
+    }
     EXPECT_FALSE(engine::DecodeWav({'R', 'I', 'F', 'F'}, &error));
+}
+
+TEST(GeneratedSoundsTest, EverySoundOfTheHouseLoadsAndAButtonClickPlaysOne) {
+    SceneHarness h(R"({"objects": [
+        {"name": "UiSounds", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+        {"name": "Home", "components": [{"type": "Button", "onClick": [
+            {"target": "UiSounds", "operation": "PlayOneShot", "argument": "sounds/Click.wav"}]}]}
+    ]})",
+                   SceneHarness::EngineOnly());
+    auto& library = engine::AudioClipLibrary::Of(h.scene().context());
+    int sounds = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(DRAVENTA_CONTENT_DIR) / "sounds")) {
+        SCOPED_TRACE(file.path().string());
+        std::string error;
+        auto clip = library.Get("sounds/" + file.path().filename().string(), &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_GT(clip->length(), 0.02f);
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 10);
+    ASSERT_TRUE(engine::Button::Press(h.scene(), "Home"));
+    EXPECT_EQ(h.Get<engine::AudioSource>("UiSounds").oneShotCount(), 1);
 }
 
 }  // namespace

@@ -10,30 +10,38 @@ using engine::Color;
 using engine::DrawItem;
 
 TEST(DrawList, OpaqueItemsBatchByMeshAndColourAndSeeThroughOnesDrawBackToFront) {
-    engine::Mesh box;
-    engine::Mesh ball;
+    auto box = std::make_shared<engine::Mesh>();
+    auto ball = std::make_shared<engine::Mesh>();
     Color red{1, 0, 0, 1};
     Color blue{0, 0, 1, 1};
     Color glass{1, 1, 1, 0.5f};
+    Color smoke{0.2f, 0.2f, 0.2f, 0.3f};
     std::vector<DrawItem> items = {
-        {&box, {}, red, true, 5},  {&ball, {}, red, true, 1}, {&box, {}, glass, true, 2},
-        {&box, {}, red, true, 3},  {&box, {}, blue, true, 4}, {&box, {}, glass, true, 9},
-        {&ball, {}, red, true, 2},
+        {box, {}, red, true, 5},  {ball, {}, red, true, 1},   {box, {}, glass, true, 2},
+        {box, {}, red, true, 3},  {box, {}, blue, true, 4},   {box, {}, glass, true, 9},
+        {ball, {}, red, true, 2}, {ball, {}, glass, true, 5}, {box, {}, smoke, true, 8},
     };
     engine::SortForDrawing(items);
     std::vector<engine::DrawBatch> batches = engine::BatchDrawCalls(items);
-    // Opaque: two red boxes, one blue box, two red balls (3 batches); then 2 glass boxes, far
-    // first.
-    ASSERT_EQ(batches.size(), 5u);
+    // Opaque: two red boxes, one blue box, two red balls (3 batches). See-through, far first:
+    // the boxes at 9 and 8 share one batch, then the ball at 5 and the box at 2 on their own,
+    // since merging across the ball would break the back-to-front order.
+    ASSERT_EQ(batches.size(), 6u);
     size_t opaqueBatches = 0;
     for (const auto& batch : batches)
-        if (items[batch.first].color.a == 1) ++opaqueBatches;
+        if (items[batch.first].color.a == 1) {
+            ++opaqueBatches;
+            for (size_t i = batch.first + 1; i < batch.first + batch.count; ++i)
+                EXPECT_LE(items[i - 1].depth, items[i].depth);
+        }
     EXPECT_EQ(opaqueBatches, 3u);
-    EXPECT_EQ(items[5].depth, 9);
-    EXPECT_EQ(items[6].depth, 2);
-    for (const auto& batch : batches)
-        for (size_t i = batch.first + 1; i < batch.first + batch.count; ++i)
-            EXPECT_LE(items[i - 1].depth, items[i].depth);
+    std::vector<float> clearDepths;
+    for (size_t i = 5; i < items.size(); ++i) clearDepths.push_back(items[i].depth);
+    EXPECT_EQ(clearDepths, (std::vector<float>{9, 8, 5, 2}));
+    EXPECT_EQ(batches[3].first, 5u);
+    EXPECT_EQ(batches[3].count, 2u);
+    EXPECT_EQ(batches[4].count, 1u);
+    EXPECT_EQ(batches[5].count, 1u);
 }
 
 TEST(DrawList, ShadowMatrixKeepsTheWholeBoxInsideTheLightVolume) {

@@ -18,7 +18,8 @@ TEST(PrimitiveMeshTest, EveryShapeIsWellFormedWithItsSize) {
         glm::vec3 size;
     };
     const Case cases[] = {{"box", {1, 1, 1}},      {"sphere", {1, 1, 1}},  {"capsule", {1, 2, 1}},
-                          {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}}};
+                          {"cylinder", {1, 2, 1}}, {"plane", {10, 0, 10}}, {"quad", {1, 1, 0}},
+                          {"disc", {1, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto shape = engine::PrimitiveFromName(c.name);
@@ -37,7 +38,7 @@ TEST(PrimitiveMeshTest, EveryShapeIsWellFormedWithItsSize) {
 TEST(GltfMeshTest, WrittenMeshesReadBackTheSame) {
     engine::Mesh box = engine::MakePrimitive(engine::PrimitiveShape::Capsule);
     std::string error;
-    auto read = engine::ReadGltfMesh(engine::WriteGltfMesh(box), &error);
+    auto read = engine::ReadGltfMesh(engine::WriteGltfMesh(box), "", &error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->positions, box.positions);
     EXPECT_EQ(read->normals, box.normals);
@@ -59,27 +60,49 @@ TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
              d["buffers"][0]["uri"] = "data:application/octet-stream;base64,@@@";
          },
          "base64"},
-        {"external file", [](nlohmann::json& d) { d["buffers"][0]["uri"] = "mesh.bin"; },
-         "embedded"},
+        {"missing external file", [](nlohmann::json& d) { d["buffers"][0]["uri"] = "mesh.bin"; },
+         "mesh.bin"},
         {"count beyond buffer", [](nlohmann::json& d) { d["accessors"][0]["count"] = 1000000; },
+         "does not fit"},
+        {"count that overflows",
+         [](nlohmann::json& d) { d["accessors"][0]["count"] = 1537228672809129302ull; },
          "does not fit"},
         {"index beyond vertices", [](nlohmann::json& d) { d["accessors"][3]["bufferView"] = 2; },
          "beyond the 4 vertices"},
-        {"no meshes", [](nlohmann::json& d) { d.erase("meshes"); }, "missing or malformed"},
-        {"no accessors", [](nlohmann::json& d) { d.erase("accessors"); }, "missing or malformed"},
-        {"view not an object", [](nlohmann::json& d) { d["bufferViews"][0] = 7; },
-         "names no buffer view"},
+        {"no meshes", [](nlohmann::json& d) { d.erase("meshes"); }, "mesh 0 does not exist"},
+        {"no accessors", [](nlohmann::json& d) { d.erase("accessors"); }, "out of bounds"},
+        {"view not an object", [](nlohmann::json& d) { d["bufferViews"][0] = 7; }, "bufferViews"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nlohmann::json document = good;
         c.spoil(document);
         std::string error;
-        EXPECT_FALSE(engine::ReadGltfMesh(document.dump(), &error));
+        EXPECT_FALSE(engine::ReadGltfMesh(document.dump(), "", &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(engine::ReadGltfMesh("{", &error));
+    EXPECT_FALSE(engine::ReadGltfMesh("{", "", &error));
+}
+
+TEST(GltfMeshTest, ReadsEveryPrimitiveWithItsMaterialNodeAndExternalOrBinaryBuffer) {
+    for (const char* file : {"TwoParts.gltf", "TwoParts.glb"}) {
+        SCOPED_TRACE(file);
+        std::string error;
+        auto mesh =
+            engine::ReadGltfFile(std::string(DRAVENTA_FIXTURES_DIR "/meshes/") + file, &error);
+        ASSERT_TRUE(mesh) << error;
+        ASSERT_EQ(mesh->positions.size(), 6u);
+        ASSERT_EQ(mesh->colors.size(), 6u);
+        ASSERT_EQ(mesh->normals.size(), 6u);
+        EXPECT_EQ(mesh->triangleCount(), 2u);
+        // The second part sits two units over, blue and half see-through; the first is red.
+        EXPECT_EQ(mesh->positions[4], glm::vec3(3, 0, 0));
+        EXPECT_EQ(mesh->colors[0], glm::vec4(1, 0, 0, 1));
+        EXPECT_EQ(mesh->colors[5], glm::vec4(0, 0, 1, 0.5f));
+        // The file has no normals: the made ones face the side the triangles wind towards.
+        for (const glm::vec3& n : mesh->normals) EXPECT_NEAR(n.z, 1, 1e-6f);
+    }
 }
 
 TEST(MeshRendererTest, LoadsPrimitivesAndReportsMissingMeshesAndMaterialsOnce) {
