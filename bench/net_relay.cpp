@@ -43,7 +43,7 @@ struct Counter : NetListener {
 void RoomServerRelay(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     std::string error;
-    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, 64, error);
+    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(64, 0), error);
     if (!transport) return state.SkipWithError(error.c_str());
     const std::uint16_t port = transport->Port();
     NetServerSettings settings;

@@ -103,7 +103,7 @@ NetHarness::NetHarness(Wire wire, NetServerSettings settings) : wire_(wire) {
         return;
     }
     std::string error;
-    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, 64, error);
+    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(64, 0), error);
     if (!udp) ADD_FAILURE() << error;
     port_ = udp->Port();
     transport_ = std::move(udp);
