@@ -97,13 +97,15 @@ void HundredRoomsOfTen(benchmark::State& state) {
     if (pipe(pipeEnds) != 0) return state.SkipWithError("no pipe");
     const pid_t child = fork();
     if (child == 0) ServeChild(pipeEnds[1]);
+    // The server process goes with this run on every path out of it.
+    const std::unique_ptr<const pid_t, void (*)(const pid_t*)> reaper(&child, [](const pid_t* pid) {
+        kill(*pid, SIGKILL);
+        waitpid(*pid, nullptr, 0);
+    });
     close(pipeEnds[1]);
     std::uint16_t port = 0;
-    if (read(pipeEnds[0], &port, sizeof port) != sizeof port || port == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    if (read(pipeEnds[0], &port, sizeof port) != sizeof port || port == 0)
         return state.SkipWithError("server did not start");
-    }
     close(pipeEnds[0]);
 
     std::vector<std::unique_ptr<Player>> players;
@@ -183,8 +185,6 @@ void HundredRoomsOfTen(benchmark::State& state) {
             static_cast<double>(statesAfter - statesBefore) / wall;
     }
     players.clear();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     ENetEvent event;
     auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
     int skipped = 0;
-    // Each service call reads a bounded number of datagrams; call again until the socket is dry.
-    // A failed call has consumed the datagram it could not take: skip it and keep reading.
+    // Each service call walks every peer twice, so another call follows only while the socket
+    // still holds datagrams. A failed call has consumed the datagram it could not take: skip it
+    // and keep reading.
     for (int handled = 0; handled < kMaxEnetEventsPerPoll; wait = 0) {
         int result = enet_host_service(host_->host, &event, wait);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
@@ -144,6 +145,10 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
         }
+        enet_uint32 readable = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(host_->host->socket, &readable, 0) != 0 ||
+            !(readable & ENET_SOCKET_WAIT_RECEIVE))
+            break;
     }
     host_->host->maximumPacketSize = NetLimits::kMaxServerPacket;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace platform::net {
 namespace {
@@ -55,13 +56,18 @@ NetServer::NetServer(ServerTransport& transport, NetServerSettings settings,
 
 void NetServer::Service(int waitMs) {
     // Wait on the socket until something arrives or the next send is due, then take everything
-    // that arrived at once: draining in bulk keeps the wire library from walking every peer for
-    // each single packet, and waiting on the socket (not sleeping) reads it as soon as it fills.
+    // that arrived at once. Right after a busy read the next one waits for a short batch to
+    // gather: draining in bulk keeps the wire library from walking every peer for each packet.
+    const double sinceRead = Now() - lastRead_;
+    if (lastReadBusy_ && sinceRead < settings_.batchInterval)
+        std::this_thread::sleep_for(std::chrono::duration<double>(settings_.batchInterval - sinceRead));
     const double due = unflushed_ ? std::min(nextFlush_, nextStateRelay_) : nextStateRelay_;
     const double untilDue = std::ceil((due - Now()) * 1000.0);
     const int wait = static_cast<int>(std::clamp(untilDue, 0.0, std::max(0, waitMs) * 1.0));
     events_.clear();
     transport_.Poll(events_, wait);
+    lastRead_ = Now();
+    lastReadBusy_ = !events_.empty();
     for (const TransportEvent& event : events_) {
         switch (event.type) {
             case TransportEvent::Type::Connected:

@@ -101,6 +101,8 @@ private:
     double nextFlush_ = 0.0;
     double nextStateRelay_ = 0.0;
     bool unflushed_ = false;
+    double lastRead_ = 0.0;
+    bool lastReadBusy_ = false;
     std::vector<TransportEvent> events_;
 };
 

@@ -43,6 +43,10 @@ struct NetServerSettings {
     /// Seconds outgoing packets are gathered before they are sent together; under load this
     /// turns many small datagrams per player into few, at the price of that much latency.
     double flushInterval = 0.002;
+    /// Least seconds between two reads of the transport while packets keep coming: a busy
+    /// server takes them in batches (which spares the wire library a walk over every peer for
+    /// each packet) while an idle one waits on the socket and answers at once.
+    double batchInterval = 0.002;
     /// Seconds view states are held before they are relayed together. States are stamped with
     /// the time they arrived, so holding them delays remote copies but does not distort them.
     double viewStateInterval = 1.0 / 15.0;
