@@ -4,6 +4,7 @@
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <algorithm>
 
@@ -11,12 +12,16 @@ namespace platform::net {
 namespace {
 
 // A connect that is never completed holds a peer slot; such half-open peers are given up after
-// this long instead of ENet's default of up to 30 s, so spoofed connects cannot fill the slots.
-constexpr enet_uint32 kHalfOpenTimeoutMs = 1000;
+// this long (time for one resend of ENet's answer) instead of ENet's default of up to 30 s, so
+// spoofed connects cannot fill the slots.
+constexpr enet_uint32 kHalfOpenLimitMs = 800;
 constexpr enet_uint32 kHalfOpenSweepMs = 100;
 // Datagrams ENet cannot take (longer than its receive buffer) are skipped one by one; this many
 // in one poll end it, so a socket that keeps failing cannot hold the loop.
 constexpr int kMaxSkippedPerPoll = 1024;
+// Service calls in one poll (each reads up to 256 datagrams): a flood that yields no events
+// keeps the socket readable, and must not keep the poll from returning.
+constexpr int kMaxServiceCallsPerPoll = 64;
 // Peers beyond the per-address limit that ENet still admits, so that the server can tell such
 // a client why it is refused instead of leaving it to time out.
 constexpr std::size_t kPerAddressAnswerRoom = 2;
@@ -37,8 +42,7 @@ std::string HostOf(const ENetAddress& address) {
 
 bool HalfOpen(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
-           peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
-           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+           peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
 }
 
 }  // namespace
@@ -62,11 +66,18 @@ struct EnetServerTransport::Host {
     std::vector<Outgoing> outgoing;
     std::vector<ENetPacket*> created;
     std::map<ConnectionId, std::vector<std::vector<std::uint8_t>>> undelivered;
+    // Per peer slot: the connect id of the half-open peer in it and when it was first seen.
+    struct HalfOpenSince {
+        enet_uint32 connectId = 0;
+        enet_uint32 since = 0;
+    };
+    std::vector<HalfOpenSince> halfOpen;
     enet_uint32 nextSweep = 0;
+    bool swept = false;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
-    /// Gives half-open peers the short timeout.
+    /// Frees the slots of peers half-open for longer than the limit.
     void SweepHalfOpen();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
@@ -137,7 +148,9 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     // Each service call walks every peer twice, so another call follows only while the socket
     // still holds datagrams. A failed call has consumed the datagram it could not take: skip it
     // and keep reading.
-    for (int handled = 0; handled < kMaxEnetEventsPerPoll; wait = 0) {
+    int handled = 0;
+    for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
+         ++calls, wait = 0) {
         int result = enet_host_service(host_->host, &event, wait);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
         if (result <= 0) break;
@@ -189,11 +202,22 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
 
 void EnetServerTransport::Host::SweepHalfOpen() {
     const enet_uint32 now = enet_time_get();
-    if (static_cast<std::int32_t>(now - nextSweep) < 0) return;
+    if (swept && ENET_TIME_LESS(now, nextSweep)) return;
+    swept = true;
     nextSweep = now + kHalfOpenSweepMs;
-    for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer)
-        if (HalfOpen(*peer) && peer->timeoutMaximum != kHalfOpenTimeoutMs)
-            enet_peer_timeout(peer, 1, kHalfOpenTimeoutMs, kHalfOpenTimeoutMs);
+    halfOpen.resize(host->peerCount);
+    for (std::size_t i = 0; i < host->peerCount; ++i) {
+        ENetPeer& peer = host->peers[i];
+        HalfOpenSince& seen = halfOpen[i];
+        if (!HalfOpen(peer)) {
+            seen.connectId = 0;
+        } else if (seen.connectId != peer.connectID) {
+            seen = HalfOpenSince{peer.connectID, now};
+        } else if (now - seen.since >= kHalfOpenLimitMs) {
+            enet_peer_reset(&peer);
+            seen.connectId = 0;
+        }
+    }
 }
 
 void EnetServerTransport::Host::Released(ENetPacket* packet) {

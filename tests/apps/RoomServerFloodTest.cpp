@@ -144,32 +144,43 @@ double SecondsToJoin(std::uint16_t port, const std::string& name) {
     return 99.0;
 }
 
-/// Connections from one address that introduce themselves and then sit outside every room.
+/// count connections from one address, each replaced when the server drops it, that say hello
+/// (when asked to) and then sit outside every room.
 std::function<void(double)> Idlers(std::uint16_t port, const char* from, int count, bool hello) {
     auto transports = std::make_shared<std::vector<std::unique_ptr<EnetClientTransport>>>();
     return [=](double) {
         std::string error;
-        if (static_cast<int>(transports->size()) < count)
+        for (int i = 0; i < 4 && static_cast<int>(transports->size()) < count; ++i)
             if (auto t = EnetClientTransport::Connect("127.0.0.1", port, error, from))
                 transports->push_back(std::move(t));
         std::vector<TransportEvent> events;
-        for (auto& transport : *transports) {
+        std::erase_if(*transports, [&](const std::unique_ptr<EnetClientTransport>& transport) {
             events.clear();
             transport->Poll(events, 0);
-            for (const TransportEvent& event : events)
+            bool dropped = false;
+            for (const TransportEvent& event : events) {
                 if (hello && event.type == TransportEvent::Type::Connected)
                     transport->Send(Channel::Reliable,
                                     MessageCodec::EncodeClient(HelloMessage{1, kVersion, "idle"}));
-        }
+                dropped = dropped || event.type == TransportEvent::Type::Disconnected;
+            }
+            return dropped;
+        });
     };
 }
 
 struct FloodCase {
     const char* name;
+    /// Server options: a small server where the flood alone would fill every place.
+    std::vector<std::string> serverArguments;
     std::function<std::function<void(double)>(std::uint16_t port,
                                               std::vector<std::unique_ptr<RawSender>>& senders)>
         make;
 };
+
+void PrintTo(const FloodCase& flood, std::ostream* out) {
+    *out << flood.name;
+}
 
 class RoomServerFloodTest : public ::testing::TestWithParam<FloodCase> {
 protected:
@@ -178,14 +189,14 @@ protected:
 };
 
 TEST_P(RoomServerFloodTest, ANewClientJoinsWithinASecondDuringAndAfterTheFlood) {
-    RoomServerProcess server;
+    RoomServerProcess server(GetParam().serverArguments);
     ASSERT_TRUE(server.Running());
     std::vector<std::unique_ptr<RawSender>> senders;
     double during = 0.0;
     {
-        Flood flood(GetParam().make(server.Port(), senders), 4.0);
+        Flood flood(GetParam().make(server.Port(), senders), 6.0);
         for (const auto& sender : senders) ASSERT_TRUE(sender->Bound());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
         during = SecondsToJoin(server.Port(), "during");
     }
     EXPECT_LT(during, 1.0) << GetParam().name;
@@ -205,25 +216,25 @@ std::vector<std::unique_ptr<RawSender>>& Senders(std::vector<std::unique_ptr<Raw
 INSTANTIATE_TEST_SUITE_P(
     Floods, RoomServerFloodTest,
     ::testing::Values(
-        FloodCase{"ConnectDatagramsFromOneAddress",
+        FloodCase{"ConnectDatagramsFromOneAddress", {"--max-rooms", "20"},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 1, 1), 2000.0,
                                     [](std::uint32_t n) { return ConnectDatagram(n + 1); });
                   }},
-        FloodCase{"ConnectDatagramsFromManyAddresses",
+        FloodCase{"ConnectDatagramsFromManyAddresses", {},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 200, 2), 2000.0,
                                     [](std::uint32_t n) { return ConnectDatagram(n + 1); });
                   }},
-        FloodCase{"OversizedDatagrams",
+        FloodCase{"OversizedDatagrams", {},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 1, 3), 1000.0, [](std::uint32_t n) {
                           return std::vector<std::uint8_t>(6000, static_cast<std::uint8_t>(n));
                       });
                   }},
-        FloodCase{"HelloWithoutJoin",
+        FloodCase{"HelloWithoutJoin", {"--max-rooms", "20"},
                   [](std::uint16_t port, auto&) { return Idlers(port, "127.0.4.2", 200, true); }},
-        FloodCase{"ManyConnectionsFromOneAddress",
+        FloodCase{"ManyConnectionsFromOneAddress", {"--max-rooms", "20"},
                   [](std::uint16_t port, auto&) { return Idlers(port, "127.0.5.2", 300, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
