@@ -36,11 +36,16 @@ constexpr double kMeasureSeconds = 5.0;
 [[noreturn]] void ServeChild(int portPipe) {
     engine::Log::SetConsoleEnabled(false);
     std::string error;
-    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, 2000, error);
+    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(2000, 0), error);
     std::uint16_t port = transport ? transport->Port() : 0;
     if (write(portPipe, &port, sizeof port) != sizeof port || !transport) _exit(1);
     close(portPipe);
-    NetServer server(*transport);
+    // A thousand players on one loopback address: no per-address or per-version limits here.
+    NetServerSettings settings;
+    settings.maxConnectionsPerAddress = 0;
+    settings.maxRoomsPerAddress = 0;
+    settings.maxRoomShareOfVersion = 1.0;
+    NetServer server(*transport, settings);
     for (;;) server.Service(5);
 }
 
@@ -92,13 +97,15 @@ void HundredRoomsOfTen(benchmark::State& state) {
     if (pipe(pipeEnds) != 0) return state.SkipWithError("no pipe");
     const pid_t child = fork();
     if (child == 0) ServeChild(pipeEnds[1]);
+    // The server process goes with this run on every path out of it.
+    const std::unique_ptr<const pid_t, void (*)(const pid_t*)> reaper(&child, [](const pid_t* pid) {
+        kill(*pid, SIGKILL);
+        waitpid(*pid, nullptr, 0);
+    });
     close(pipeEnds[1]);
     std::uint16_t port = 0;
-    if (read(pipeEnds[0], &port, sizeof port) != sizeof port || port == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    if (read(pipeEnds[0], &port, sizeof port) != sizeof port || port == 0)
         return state.SkipWithError("server did not start");
-    }
     close(pipeEnds[0]);
 
     std::vector<std::unique_ptr<Player>> players;
@@ -178,8 +185,6 @@ void HundredRoomsOfTen(benchmark::State& state) {
             static_cast<double>(statesAfter - statesBefore) / wall;
     }
     players.clear();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     int maxRooms = 1000;
     int maxPlayers = platform::net::NetLimits::kMaxPlayersPerRoom;
     std::string logLevel = "info";
+    platform::net::NetServerSettings settings;
+    std::size_t perAddress = settings.maxConnectionsPerAddress;
     app.add_option("--address", address, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "UDP port to listen on")
         ->check(CLI::Range(1, 65535))
@@ -38,6 +40,20 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--max-players", maxPlayers, "most players per room")
         ->check(CLI::Range(1, platform::net::NetLimits::kMaxPlayersPerRoom))
+        ->capture_default_str();
+    app.add_option("--max-connections-per-address", perAddress,
+                   "most connections from one address (0: no limit)")
+        ->capture_default_str();
+    app.add_option("--max-rooms-per-address", settings.maxRoomsPerAddress,
+                   "most rooms opened from one address at once (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--room-share-of-version", settings.maxRoomShareOfVersion,
+                   "share of the rooms one game version may hold")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
+    app.add_option("--master-property", settings.masterRoomProperties,
+                   "room property only the master client may change once set (repeatable)")
         ->capture_default_str();
     app.add_option("--log-level", logLevel, "lowest level printed")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
@@ -57,15 +73,15 @@ int main(int argc, char** argv) {
                                                             {"error", engine::LogLevel::Error}};
     engine::Log::SetConsoleLevel(levels.at(logLevel));
 
-    platform::net::NetServerSettings settings;
     settings.maxRooms = maxRooms;
     settings.maxPlayersPerRoom = maxPlayers;
-    const std::size_t connections =
-        static_cast<std::size_t>(maxRooms) * static_cast<std::size_t>(maxPlayers) + 64;
-    settings.maxConnections = connections;
+    settings.maxConnectionsPerAddress = perAddress;
+    const auto capacity = platform::net::EnetServerTransport::WithHeadroom(
+        static_cast<std::size_t>(maxRooms) * static_cast<std::size_t>(maxPlayers) + 64, perAddress);
+    settings.maxConnections = capacity.sessions;
     std::string error;
     auto transport = platform::net::EnetServerTransport::Listen(
-        address, static_cast<std::uint16_t>(port), connections, error);
+        address, static_cast<std::uint16_t>(port), capacity, error);
     if (!transport) {
         engine::Log::Errorf("draventa-server: {}", error);
         return 1;

@@ -1,5 +1,6 @@
 #include "platform/net/ByteReader.h"
 
+#include "platform/net/NameCheck.h"
 #include "platform/net/NetLimits.h"
 
 #include <fmt/format.h>
@@ -77,7 +78,8 @@ void ByteReader::Text(std::string& text, std::size_t maxBytes) {
     std::uint16_t size = 0;
     (*this)(size);
     if (!Ok()) return;
-    if (size > maxBytes) return Fail(fmt::format("text of {} bytes exceeds {}", size, maxBytes));
+    if (size > maxBytes)
+        return FailAs(Fault::TooLong, fmt::format("text of {} bytes exceeds {}", size, maxBytes));
     if (size > bytes_.size() - offset_)
         return Fail(fmt::format("text truncated at byte {}", offset_));
     text.assign(reinterpret_cast<const char*>(bytes_.data() + offset_), size);
@@ -87,17 +89,16 @@ void ByteReader::Text(std::string& text, std::size_t maxBytes) {
 void ByteReader::Name(std::string& name, std::size_t maxBytes) {
     Text(name, maxBytes);
     if (!Ok()) return;
-    if (name.empty()) return Fail("empty name");
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return Fail("control character in a name");
+    const std::string fault = NameFault(name);
+    if (!fault.empty()) FailAs(Fault::BadName, fault);
 }
 
 void ByteReader::Blob(std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
     std::uint16_t size = 0;
     (*this)(size);
     if (!Ok()) return;
-    if (size > maxBytes) return Fail(fmt::format("block of {} bytes exceeds {}", size, maxBytes));
+    if (size > maxBytes)
+        return FailAs(Fault::TooLong, fmt::format("block of {} bytes exceeds {}", size, maxBytes));
     if (size > bytes_.size() - offset_)
         return Fail(fmt::format("block truncated at byte {}", offset_));
     bytes.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_),
@@ -125,7 +126,13 @@ void ByteReader::Properties(NetProperties& properties, std::size_t maxCount) {
 }
 
 void ByteReader::Fail(const std::string& reason) {
-    if (error_.empty()) error_ = fmt::format("{} (byte {})", reason, offset_);
+    FailAs(Fault::Malformed, reason);
+}
+
+void ByteReader::FailAs(Fault fault, const std::string& reason) {
+    if (!error_.empty()) return;
+    error_ = fmt::format("{} (byte {})", reason, offset_);
+    fault_ = fault;
 }
 
 void ByteReader::Raw(void* data, std::size_t size) {

@@ -14,6 +14,14 @@ namespace platform::net {
 /// once at the end.
 class ByteReader {
 public:
+    /// What kind of fault failed the reader first.
+    enum class Fault : std::uint8_t {
+        None,       ///< no fault
+        Malformed,  ///< truncated, out of range or otherwise not the encoding
+        TooLong,    ///< a text over its limit
+        BadName,    ///< a name that is empty, not valid UTF-8 or holds a control character
+    };
+
     /// Reads from bytes, which must outlive the reader.
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
@@ -37,7 +45,7 @@ public:
     void operator()(NetValue& value);
     /// Reads a text of at most maxBytes bytes.
     void Text(std::string& text, std::size_t maxBytes);
-    /// Reads a non-empty name of at most maxBytes bytes without control characters.
+    /// Reads a non-empty name of at most maxBytes bytes of UTF-8 without control characters.
     void Name(std::string& name, std::size_t maxBytes);
     /// Reads a byte block of at most maxBytes bytes.
     void Blob(std::vector<std::uint8_t>& bytes, std::size_t maxBytes);
@@ -59,16 +67,20 @@ public:
     bool AtEnd() const { return offset_ == bytes_.size(); }
     /// What went wrong first, with the byte offset; empty when nothing did.
     const std::string& Error() const { return error_; }
+    /// The kind of the first fault.
+    Fault GetFault() const { return fault_; }
     /// Marks the reader failed with a reason (keeps the first one).
     void Fail(const std::string& reason);
 
 private:
+    void FailAs(Fault fault, const std::string& reason);
     void Raw(void* data, std::size_t size);
     std::size_t Count(std::size_t maxCount);
 
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
     std::string error_;
+    Fault fault_ = Fault::None;
 };
 
 }  // namespace platform::net

@@ -1,5 +1,7 @@
 #include "platform/net/ByteWriter.h"
 
+#include "platform/net/NameCheck.h"
+
 #include "platform/net/NetLimits.h"
 
 #include <fmt/format.h>
@@ -56,10 +58,8 @@ void ByteWriter::Text(const std::string& text, std::size_t maxBytes) {
 }
 
 void ByteWriter::Name(const std::string& name, std::size_t maxBytes) {
-    if (name.empty()) return Fail("empty name");
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return Fail("control character in a name");
+    const std::string fault = NameFault(name);
+    if (!fault.empty()) return Fail(fault);
     Text(name, maxBytes);
 }
 

@@ -16,7 +16,8 @@ struct EnetClientTransport::Host {
 
 std::unique_ptr<EnetClientTransport> EnetClientTransport::Connect(const std::string& host,
                                                                   std::uint16_t port,
-                                                                  std::string& error) {
+                                                                  std::string& error,
+                                                                  const std::string& localAddress) {
     // enet_initialize only prepares the socket layer on Windows; repeated calls are harmless.
     if (enet_initialize() != 0) {
         error = "the UDP library did not start";
@@ -28,7 +29,13 @@ std::unique_ptr<EnetClientTransport> EnetClientTransport::Connect(const std::str
         error = "unknown host " + host;
         return nullptr;
     }
-    ENetHost* enetHost = enet_host_create(nullptr, 1, kEnetChannels, 0, 0);
+    ENetAddress local{};
+    if (!localAddress.empty() && enet_address_set_host_ip(&local, localAddress.c_str()) != 0) {
+        error = "unknown local address " + localAddress;
+        return nullptr;
+    }
+    ENetHost* enetHost =
+        enet_host_create(localAddress.empty() ? nullptr : &local, 1, kEnetChannels, 0, 0);
     if (!enetHost) {
         error = "cannot open a UDP socket";
         return nullptr;

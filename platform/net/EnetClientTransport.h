@@ -11,10 +11,12 @@ namespace platform::net {
 /// The client side of the UDP transport (ENet), with the server's channel layout.
 class EnetClientTransport : public ClientTransport {
 public:
-    /// Starts connecting to host:port; empty, with the reason in error, when that cannot begin.
-    /// The connection itself is reported by Poll.
+    /// Starts connecting to host:port, from localAddress when given (else the system picks);
+    /// empty, with the reason in error, when that cannot begin. The connection itself is
+    /// reported by Poll.
     static std::unique_ptr<EnetClientTransport> Connect(const std::string& host, std::uint16_t port,
-                                                        std::string& error);
+                                                        std::string& error,
+                                                        const std::string& localAddress = {});
     ~EnetClientTransport() override;
 
     /// Appends what happened, waiting up to waitMs for the first event.

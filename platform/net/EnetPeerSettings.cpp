@@ -5,8 +5,11 @@
 namespace platform::net {
 
 void ConfigureEnetPeer(ENetPeer* peer) {
-    constexpr enet_uint32 kKeepAliveMs = 2000;
-    enet_peer_ping_interval(peer, kKeepAliveMs);
+    constexpr enet_uint32 kProbeAfterMs = 300;
+    constexpr enet_uint32 kGiveUpAfterRetriesMs = 1000;
+    constexpr enet_uint32 kGiveUpAfterMs = 1500;
+    enet_peer_ping_interval(peer, kProbeAfterMs);
+    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, kGiveUpAfterRetriesMs, kGiveUpAfterMs);
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }

@@ -4,11 +4,27 @@
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <algorithm>
 
 namespace platform::net {
 namespace {
+
+// A connect that is never completed holds a peer slot; such half-open peers are given up after
+// this long (time for one resend of ENet's answer) instead of ENet's default of up to 30 s, so
+// spoofed connects cannot fill the slots.
+constexpr enet_uint32 kHalfOpenLimitMs = 800;
+constexpr enet_uint32 kHalfOpenSweepMs = 100;
+// Datagrams ENet cannot take (longer than its receive buffer) are skipped one by one; this many
+// in one poll end it, so a socket that keeps failing cannot hold the loop.
+constexpr int kMaxSkippedPerPoll = 1024;
+// Service calls in one poll (each reads up to 256 datagrams): a flood that yields no events
+// keeps the socket readable, and must not keep the poll from returning.
+constexpr int kMaxServiceCallsPerPoll = 64;
+// Peers beyond the per-address limit that ENet still admits, so that the server can tell such
+// a client why it is refused instead of leaving it to time out.
+constexpr std::size_t kPerAddressAnswerRoom = 2;
 
 enet_uint32 Flags(Channel channel) {
     return channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -16,6 +32,17 @@ enet_uint32 Flags(Channel channel) {
 
 ConnectionId IdOf(ENetPeer* peer) {
     return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+std::string HostOf(const ENetAddress& address) {
+    char text[64] = {};
+    if (enet_address_get_host_ip(&address, text, sizeof text) != 0) return {};
+    return text;
+}
+
+bool HalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+           peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
 }
 
 }  // namespace
@@ -26,20 +53,50 @@ struct EnetServerTransport::Host {
         Channel channel = Channel::Reliable;
         ENetPacket* packet = nullptr;
     };
+    // What a tracked packet remembers, so that its release tells delivery from loss.
+    struct Tracked {
+        Host* host = nullptr;
+        ConnectionId connection = 0;
+        ENetPeer* peer = nullptr;
+    };
     ENetHost* host = nullptr;
     std::map<ConnectionId, ENetPeer*> peers;
     ConnectionId nextId = 1;
     // Packets wait here until Flush, so that everything for one peer leaves in few datagrams.
     std::vector<Outgoing> outgoing;
     std::vector<ENetPacket*> created;
+    std::map<ConnectionId, std::vector<std::vector<std::uint8_t>>> undelivered;
+    // Per peer slot: the connect id of the half-open peer in it and when it was first seen.
+    struct HalfOpenSince {
+        enet_uint32 connectId = 0;
+        enet_uint32 since = 0;
+    };
+    std::vector<HalfOpenSince> halfOpen;
+    enet_uint32 nextSweep = 0;
+    bool swept = false;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
+    /// Frees the slots of peers half-open for longer than the limit.
+    void SweepHalfOpen();
+    /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
+    static void Released(ENetPacket* packet);
 };
+
+EnetServerTransport::Capacity EnetServerTransport::WithHeadroom(std::size_t sessions,
+                                                               std::size_t perAddress) {
+    constexpr std::size_t kMaxPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    const auto headroom = [](std::size_t n) { return std::max<std::size_t>(64, n / 4); };
+    Capacity capacity;
+    capacity.peersPerAddress = perAddress;
+    capacity.sessions = std::clamp<std::size_t>(sessions, 1, kMaxPeers - headroom(kMaxPeers));
+    capacity.peers = capacity.sessions + headroom(capacity.sessions);
+    return capacity;
+}
 
 std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::string& address,
                                                                  std::uint16_t port,
-                                                                 std::size_t maxConnections,
+                                                                 Capacity capacity,
                                                                  std::string& error) {
     // enet_initialize only prepares the socket layer on Windows; repeated calls are harmless.
     if (enet_initialize() != 0) {
@@ -53,14 +110,16 @@ std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::stri
         return nullptr;
     }
     const std::size_t peers =
-        std::clamp<std::size_t>(maxConnections, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+        std::clamp<std::size_t>(capacity.peers, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     ENetHost* host = enet_host_create(&bind, peers, kEnetChannels, 0, 0);
     if (!host) {
         error = "cannot listen on " + address + ":" + std::to_string(port);
         return nullptr;
     }
     host->maximumPacketSize = NetLimits::kMaxServerPacket;
-    host->maximumWaitingData = 4 * NetLimits::kMaxServerPacket;
+    host->maximumWaitingData = 64 * NetLimits::kMaxClientPacket;
+    if (capacity.peersPerAddress > 0)
+        host->duplicatePeers = capacity.peersPerAddress + kPerAddressAnswerRoom;
     auto state = std::make_unique<Host>();
     state->host = host;
     return std::unique_ptr<EnetServerTransport>(new EnetServerTransport(std::move(state)));
@@ -79,17 +138,32 @@ std::uint16_t EnetServerTransport::Port() const {
 }
 
 void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) {
+    host_->SweepHalfOpen();
+    // The packet limit binds what peers send us while servicing; our own larger packets to
+    // clients are checked against it only when queued in Flush.
+    host_->host->maximumPacketSize = NetLimits::kMaxClientPacket;
     ENetEvent event;
     auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
-    // Each service call reads a bounded number of datagrams; call again until the socket is dry.
-    for (int handled = 0; handled < kMaxEnetEventsPerPoll; wait = 0) {
+    int skipped = 0;
+    // Each service call walks every peer twice, so another call follows only while the socket
+    // still holds datagrams. A failed call has consumed the datagram it could not take: skip it
+    // and keep reading.
+    int handled = 0;
+    for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
+         ++calls, wait = 0) {
         int result = enet_host_service(host_->host, &event, wait);
+        if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
         if (result <= 0) break;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
         }
+        enet_uint32 readable = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(host_->host->socket, &readable, 0) != 0 ||
+            !(readable & ENET_SOCKET_WAIT_RECEIVE))
+            break;
     }
+    host_->host->maximumPacketSize = NetLimits::kMaxServerPacket;
 }
 
 void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
@@ -100,7 +174,7 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers[id] = event.peer;
             ConfigureEnetPeer(event.peer);
-            events.push_back(TransportEvent::Connected(id));
+            events.push_back(TransportEvent::Connected(id, HostOf(event.peer->address)));
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT: {
@@ -126,6 +200,39 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
     }
 }
 
+void EnetServerTransport::Host::SweepHalfOpen() {
+    const enet_uint32 now = enet_time_get();
+    if (swept && ENET_TIME_LESS(now, nextSweep)) return;
+    swept = true;
+    nextSweep = now + kHalfOpenSweepMs;
+    halfOpen.resize(host->peerCount);
+    for (std::size_t i = 0; i < host->peerCount; ++i) {
+        ENetPeer& peer = host->peers[i];
+        HalfOpenSince& seen = halfOpen[i];
+        if (!HalfOpen(peer)) {
+            seen.connectId = 0;
+        } else if (seen.connectId != peer.connectID) {
+            seen = HalfOpenSince{peer.connectID, now};
+        } else if (now - seen.since >= kHalfOpenLimitMs) {
+            enet_peer_reset(&peer);
+            seen.connectId = 0;
+        }
+    }
+}
+
+void EnetServerTransport::Host::Released(ENetPacket* packet) {
+    auto* tracked = static_cast<Tracked*>(packet->userData);
+    const bool lost = tracked->peer == nullptr ||
+                      tracked->peer->state == ENET_PEER_STATE_DISCONNECTED ||
+                      tracked->peer->state == ENET_PEER_STATE_ZOMBIE;
+    if (lost) {
+        const auto* data = static_cast<const std::uint8_t*>(packet->data);
+        tracked->host->undelivered[tracked->connection].emplace_back(data,
+                                                                     data + packet->dataLength);
+    }
+    delete tracked;
+}
+
 void EnetServerTransport::Send(ConnectionId connection, Channel channel,
                                std::span<const std::uint8_t> bytes) {
     Broadcast(std::span<const ConnectionId>(&connection, 1), channel, bytes);
@@ -140,6 +247,27 @@ void EnetServerTransport::Broadcast(std::span<const ConnectionId> connections, C
         host_->outgoing.push_back(Host::Outgoing{connection, channel, packet});
 }
 
+void EnetServerTransport::SendTracked(ConnectionId connection,
+                                      std::span<const std::uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (!packet) return;
+    packet->userData = new Host::Tracked{host_.get(), connection, nullptr};
+    packet->freeCallback = &Host::Released;
+    host_->created.push_back(packet);
+    host_->outgoing.push_back(Host::Outgoing{connection, Channel::Reliable, packet});
+}
+
+std::vector<std::vector<std::uint8_t>> EnetServerTransport::TakeUndelivered(
+    ConnectionId connection) {
+    // Tracked packets still queued for a gone connection are released, and so noted, by Flush.
+    Flush();
+    const auto it = host_->undelivered.find(connection);
+    if (it == host_->undelivered.end()) return {};
+    auto packets = std::move(it->second);
+    host_->undelivered.erase(it);
+    return packets;
+}
+
 void EnetServerTransport::Disconnect(ConnectionId connection) {
     Flush();
     const auto it = host_->peers.find(connection);
@@ -152,8 +280,10 @@ void EnetServerTransport::Disconnect(ConnectionId connection) {
 void EnetServerTransport::Flush() {
     for (const Host::Outgoing& out : host_->outgoing) {
         const auto it = host_->peers.find(out.connection);
-        if (it != host_->peers.end())
-            enet_peer_send(it->second, static_cast<enet_uint8>(out.channel), out.packet);
+        if (it == host_->peers.end()) continue;
+        if (out.packet->freeCallback == &Host::Released)
+            static_cast<Host::Tracked*>(out.packet->userData)->peer = it->second;
+        enet_peer_send(it->second, static_cast<enet_uint8>(out.channel), out.packet);
     }
     for (ENetPacket* packet : host_->created)
         if (packet->referenceCount == 0) enet_packet_destroy(packet);

@@ -13,17 +13,31 @@ namespace platform::net {
 /// unreliable and sequenced. Packets are held until Flush and then leave together.
 class EnetServerTransport : public ServerTransport {
 public:
-    /// Listens on address:port (port 0 picks a free one) for up to maxConnections peers; empty,
-    /// with the reason in error, when the socket cannot be opened.
+    /// How many peers the socket keeps at once.
+    struct Capacity {
+        /// Most peers at once, half-open ones included.
+        std::size_t peers = 64;
+        /// Most peers from one address at once (0: no limit).
+        std::size_t peersPerAddress = 0;
+        /// Connections the server should accept; the peers beyond them are headroom.
+        std::size_t sessions = 64;
+    };
+
+    /// A capacity for sessions connections (fewer when ENet's peer limit leaves no headroom)
+    /// and perAddress per address, with spare peers above them: ENet refuses silently once its
+    /// peers are taken, so the server must have a few left to answer "server is full" itself.
+    static Capacity WithHeadroom(std::size_t sessions, std::size_t perAddress);
+
+    /// Listens on address:port (port 0 picks a free one) with capacity; empty, with the reason
+    /// in error, when the socket cannot be opened.
     static std::unique_ptr<EnetServerTransport> Listen(const std::string& address,
-                                                       std::uint16_t port,
-                                                       std::size_t maxConnections,
+                                                       std::uint16_t port, Capacity capacity,
                                                        std::string& error);
     ~EnetServerTransport() override;
 
     /// The port actually listened on.
     std::uint16_t Port() const;
-    /// Appends what happened, waiting up to waitMs for the first event.
+    /// Appends what happened, waiting up to waitMs on the socket for the first event.
     void Poll(std::vector<TransportEvent>& events, int waitMs) override;
     /// Queues a packet to one connection until the next flush.
     void Send(ConnectionId connection, Channel channel,
@@ -31,6 +45,10 @@ public:
     /// Queues one shared packet to several connections until the next flush.
     void Broadcast(std::span<const ConnectionId> connections, Channel channel,
                    std::span<const std::uint8_t> bytes) override;
+    /// Queues a reliable packet whose loss with its connection is remembered.
+    void SendTracked(ConnectionId connection, std::span<const std::uint8_t> bytes) override;
+    /// The tracked packets of an ended connection that were never acknowledged.
+    std::vector<std::vector<std::uint8_t>> TakeUndelivered(ConnectionId connection) override;
     /// Flushes, then closes a connection once its packets are out.
     void Disconnect(ConnectionId connection) override;
     /// Sends everything queued now.

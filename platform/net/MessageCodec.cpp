@@ -21,7 +21,8 @@ void DecodeAlternative(std::size_t kind, ByteReader& reader, Variant& out,
 
 template <class Variant>
 std::optional<Variant> Decode(std::span<const std::uint8_t> packet, std::size_t maxSize,
-                              std::string& error) {
+                              std::string& error, ByteReader::Fault* fault = nullptr) {
+    if (fault) *fault = ByteReader::Fault::Malformed;
     if (packet.empty()) {
         error = "empty packet";
         return std::nullopt;
@@ -41,17 +42,20 @@ std::optional<Variant> Decode(std::span<const std::uint8_t> packet, std::size_t 
                       std::make_index_sequence<std::variant_size_v<Variant>>{});
     if (reader.Ok() && !reader.AtEnd()) reader.Fail("trailing bytes");
     if (!reader.Ok()) {
+        if (fault) *fault = reader.GetFault();
         error = fmt::format("message kind {}: {}", kind, reader.Error());
         return std::nullopt;
     }
+    if (fault) *fault = ByteReader::Fault::None;
     return message;
 }
 
 }  // namespace
 
 std::optional<ClientMessage> MessageCodec::DecodeClient(std::span<const std::uint8_t> packet,
-                                                        std::string& error) {
-    return Decode<ClientMessage>(packet, NetLimits::kMaxClientPacket, error);
+                                                        std::string& error,
+                                                        ByteReader::Fault* fault) {
+    return Decode<ClientMessage>(packet, NetLimits::kMaxClientPacket, error, fault);
 }
 
 std::optional<ServerMessage> MessageCodec::DecodeServer(std::span<const std::uint8_t> packet,

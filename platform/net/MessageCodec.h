@@ -38,9 +38,17 @@ public:
         return Encode<ServerMessage>(message, error);
     }
 
-    /// Decodes a client packet; nothing, with the reason in error, when it is malformed.
+    /// The kind byte of message M in the direction Variant.
+    template <class Variant, class M>
+    static constexpr std::size_t KindOf() {
+        return IndexOf<M, Variant>();
+    }
+
+    /// Decodes a client packet; nothing, with the reason in error (and its kind in fault when
+    /// given), when it is malformed.
     static std::optional<ClientMessage> DecodeClient(std::span<const std::uint8_t> packet,
-                                                     std::string& error);
+                                                     std::string& error,
+                                                     ByteReader::Fault* fault = nullptr);
     /// Decodes a server packet; nothing, with the reason in error, when it is malformed.
     static std::optional<ServerMessage> DecodeServer(std::span<const std::uint8_t> packet,
                                                      std::string& error);

@@ -383,12 +383,24 @@ struct PongMessage {
     }
 };
 
-/// Every message the server may send.
+/// One request of the client was turned down; the connection stays.
+struct RequestRefusedMessage {
+    std::uint8_t code = 0;
+    std::string reason;
+    /// Lists the fields in wire order.
+    template <class A, class S>
+    static void Fields(A& a, S& s) {
+        a(s.code);
+        a.Text(s.reason, NetLimits::kMaxReason);
+    }
+};
+
+/// Every message the server may send (new kinds go at the end, so older clients can skip them).
 using ServerMessage =
     std::variant<WelcomeMessage, RefusedMessage, JoinedRoomMessage, JoinFailedMessage,
                  LeftRoomMessage, PlayerEnteredMessage, PlayerLeftMessage, MasterChangedMessage,
                  RoomPropertyChangedMessage, PlayerPropertyChangedMessage, PlayerNameChangedMessage,
                  RpcEventMessage, InstantiatedMessage, DestroyedMessage, ViewStateEventMessage,
-                 PongMessage>;
+                 PongMessage, RequestRefusedMessage>;
 
 }  // namespace platform::net

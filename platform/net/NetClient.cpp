@@ -233,6 +233,12 @@ void NetClient::Handle(const ServerMessage& message) {
                        Notify([](NetListener& l) { l.OnConnected(); });
                    },
                    [&](const RefusedMessage& m) { refusal_ = m.reason; },
+                   [&](const RequestRefusedMessage& m) {
+                       const auto code = m.code < static_cast<std::uint8_t>(RefusalCode::Count)
+                                             ? static_cast<RefusalCode>(m.code)
+                                             : RefusalCode::Malformed;
+                       Notify([&](NetListener& l) { l.OnRequestRefused(code, m.reason); });
+                   },
                    [&](const JoinedRoomMessage& m) {
                        if (state_ == State::Joining) Joined(m);
                    },

@@ -2,6 +2,7 @@
 
 #include "platform/net/NetObject.h"
 #include "platform/net/NetPlayer.h"
+#include "platform/net/Refusal.h"
 #include "platform/net/RpcCall.h"
 
 #include <cstdint>
@@ -23,6 +24,12 @@ public:
     virtual void OnJoinedRoom() {}
     /// A join or create was refused (for example "room full").
     virtual void OnJoinFailed(const std::string& reason) { (void)reason; }
+    /// The server turned down one request (the connection stays); at most one of each code a
+    /// second reaches here, however many requests were refused.
+    virtual void OnRequestRefused(RefusalCode code, const std::string& reason) {
+        (void)code;
+        (void)reason;
+    }
     /// The client left its room.
     virtual void OnLeftRoom() {}
     /// Another player entered the room.

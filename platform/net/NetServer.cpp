@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace platform::net {
@@ -15,8 +16,26 @@ struct Overloaded : F... {
     using F::operator()...;
 };
 
+// Idle connections are looked for this often.
+constexpr double kIdleCheckInterval = 0.25;
+// One answer of each refusal code per connection in this many seconds, so a flood of bad
+// requests cannot be turned into a flood of answers.
+constexpr double kAnswerInterval = 1.0;
+
 int ClampPlayers(int requested, int cap) {
     return requested <= 0 ? cap : std::min(requested, cap);
+}
+
+/// The refusal code of a client message that did not decode, from its kind and fault.
+RefusalCode CodeOfUndecodable(std::size_t kind, ByteReader::Fault fault) {
+    if (fault != ByteReader::Fault::TooLong && fault != ByteReader::Fault::BadName)
+        return RefusalCode::Malformed;
+    if (kind == MessageCodec::KindOf<ClientMessage, JoinNamedMessage>())
+        return RefusalCode::BadRoomName;
+    if (kind == MessageCodec::KindOf<ClientMessage, SetPlayerNameMessage>())
+        return RefusalCode::BadName;
+    return fault == ByteReader::Fault::TooLong ? RefusalCode::ValueTooLong
+                                               : RefusalCode::Malformed;
 }
 
 }  // namespace
@@ -36,18 +55,23 @@ NetServer::NetServer(ServerTransport& transport, NetServerSettings settings,
 }
 
 void NetServer::Service(int waitMs) {
-    // Work in ticks: sleep until the next send is due, then take everything that arrived at
-    // once. Nothing would leave before that send anyway, and draining in bulk keeps the wire
-    // library from walking every peer for each single packet.
-    const double untilDue = std::min(nextFlush_, nextStateRelay_) - Now();
-    const double wait = std::clamp(untilDue, 0.0, std::max(0, waitMs) / 1000.0);
-    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    // Wait on the socket until something arrives or the next send is due, then take everything
+    // that arrived at once. Right after a busy read the next one waits for a short batch to
+    // gather: draining in bulk keeps the wire library from walking every peer for each packet.
+    const double sinceRead = Now() - lastRead_;
+    if (lastReadBusy_ && sinceRead < settings_.batchInterval)
+        std::this_thread::sleep_for(std::chrono::duration<double>(settings_.batchInterval - sinceRead));
+    const double due = unflushed_ ? std::min(nextFlush_, nextStateRelay_) : nextStateRelay_;
+    const double untilDue = std::ceil((due - Now()) * 1000.0);
+    const int wait = static_cast<int>(std::clamp(untilDue, 0.0, std::max(0, waitMs) * 1.0));
     events_.clear();
-    transport_.Poll(events_, 0);
+    transport_.Poll(events_, wait);
+    lastRead_ = Now();
+    lastReadBusy_ = !events_.empty();
     for (const TransportEvent& event : events_) {
         switch (event.type) {
             case TransportEvent::Type::Connected:
-                OnConnected(event.connection);
+                OnConnected(event.connection, event.address);
                 break;
             case TransportEvent::Type::Disconnected:
                 OnDisconnected(event.connection);
@@ -59,49 +83,86 @@ void NetServer::Service(int waitMs) {
             }
         }
     }
-    ExpireSilentConnections();
+    unflushed_ = unflushed_ || !events_.empty();
+    ExpireIdleConnections();
     const double now = Now();
     if (now >= nextStateRelay_) {
         for (auto& [key, room] : rooms_) room->RelayViewStates();
         nextStateRelay_ = now + settings_.viewStateInterval;
+        unflushed_ = true;
         nextFlush_ = now;
     }
-    if (now < nextFlush_) return;
+    if (!unflushed_ || now < nextFlush_) return;
     transport_.Flush();
+    unflushed_ = false;
     nextFlush_ = now + settings_.flushInterval;
 }
 
-void NetServer::OnConnected(ConnectionId connection) {
+void NetServer::OnConnected(ConnectionId connection, const std::string& address) {
+    const double now = Now();
+    const double overrunRate = settings_.messagesPerSecond / 10.0;
     auto [it, added] = sessions_.insert_or_assign(
-        connection, Session(connection, Now(),
-                            RateLimiter(settings_.messagesPerSecond, settings_.messageBurst)));
-    if (sessions_.size() > settings_.maxConnections) Refuse(it->second, "server is full");
+        connection,
+        Session(connection, address, now,
+                RateLimiter(settings_.messagesPerSecond, settings_.messageBurst),
+                RateLimiter(overrunRate, settings_.reliableOverrun)));
+    it->second.lastAnswer.fill(-kAnswerInterval);
+    // Wires without addresses (the in-process loopback) are not limited per address.
+    std::size_t fromAddress = 0;
+    if (!address.empty()) fromAddress = ++connectionsByAddress_[address];
+    if (sessions_.size() > settings_.maxConnections) return Refuse(it->second, "server is full");
+    if (settings_.maxConnectionsPerAddress > 0 && fromAddress > settings_.maxConnectionsPerAddress)
+        Refuse(it->second, fmt::format("too many connections from {}", address));
 }
 
 void NetServer::OnDisconnected(ConnectionId connection) {
     const auto it = sessions_.find(connection);
     if (it == sessions_.end()) return;
-    Leave(it->second);
+    Leave(it->second, transport_.TakeUndelivered(connection));
+    if (!it->second.address.empty() && --connectionsByAddress_[it->second.address] == 0)
+        connectionsByAddress_.erase(it->second.address);
     sessions_.erase(it);
 }
 
 void NetServer::OnPacket(Session& session, const TransportEvent& event) {
-    if (!session.limiter.Allow(Now())) return Drop(session, "rate limit exceeded");
+    const double now = Now();
+    if (!session.limiter.Allow(now)) {
+        // A reliable request is a promise: it is still handled while the sender slows down, and
+        // a sender that does not is disconnected with the reason rather than silently cut.
+        if (event.channel == Channel::Unreliable)
+            return Reject(session, {RefusalCode::SlowDown, "rate limit exceeded, message dropped"});
+        if (!session.overrun.Allow(now)) return Refuse(session, "sending too fast");
+        Reject(session, {RefusalCode::SlowDown, "rate limit exceeded, slow down"});
+    }
     std::string error;
-    const auto message = MessageCodec::DecodeClient(event.data, error);
-    if (!message) return Drop(session, error);
+    ByteReader::Fault fault = ByteReader::Fault::None;
+    const auto message = MessageCodec::DecodeClient(event.data, error, &fault);
+    if (!message) return Undecodable(session, event, error, fault);
     Handle(session, *message);
+}
+
+void NetServer::Undecodable(Session& session, const TransportEvent& event,
+                            const std::string& error, ByteReader::Fault fault) {
+    const std::size_t kind = event.data.empty() ? 0 : event.data[0];
+    // Without a usable hello the connection cannot go on: say why at once instead of leaving
+    // the client to wait for the hello deadline.
+    if (!session.welcomed && !event.data.empty() &&
+        kind == MessageCodec::KindOf<ClientMessage, HelloMessage>())
+        return Refuse(session, "bad hello: " + error);
+    Reject(session, {CodeOfUndecodable(kind, fault), error});
 }
 
 void NetServer::Handle(Session& session, const ClientMessage& message) {
     if (const auto* hello = std::get_if<HelloMessage>(&message)) return Hello(session, *hello);
-    if (!session.welcomed) return Drop(session, "message before hello");
+    if (!session.welcomed)
+        return Reject(session, {RefusalCode::BeforeHello, "message before hello"});
     std::visit(Overloaded{
                    [&](const HelloMessage&) {},
                    [&](const JoinRandomMessage& m) { JoinRandom(session, m); },
                    [&](const JoinNamedMessage& m) { JoinNamed(session, m); },
                    [&](const LeaveRoomMessage&) {
-                       if (!session.room) return Drop(session, "leave outside a room");
+                       if (!session.room)
+                           return Reject(session, {RefusalCode::NotInRoom, "leave outside a room"});
                        Leave(session);
                        SendTo(session, MessageCodec::EncodeServer(LeftRoomMessage{}));
                    },
@@ -110,27 +171,28 @@ void NetServer::Handle(Session& session, const ClientMessage& message) {
                               Channel::Unreliable);
                    },
                    [&](const auto&) {
-                       const std::string refusal = InRoom(session, message);
-                       if (!refusal.empty()) Drop(session, refusal);
+                       if (const auto refusal = InRoom(session, message)) Reject(session, *refusal);
                    },
                },
                message);
 }
 
 void NetServer::Hello(Session& session, const HelloMessage& message) {
-    if (session.welcomed) return Drop(session, "second hello");
+    if (session.welcomed) return Reject(session, {RefusalCode::SecondHello, "second hello"});
     if (message.protocol != NetLimits::kProtocolVersion) {
         return Refuse(session, fmt::format("wrong protocol version {}: this server speaks {}",
                                            message.protocol, NetLimits::kProtocolVersion));
     }
     session.welcomed = true;
+    session.outsideSince = Now();
     session.version = message.version;
     session.name = message.name;
     SendTo(session, MessageCodec::EncodeServer(WelcomeMessage{Now()}));
 }
 
 void NetServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
-    if (session.room) return Drop(session, "join while in a room");
+    if (session.room)
+        return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
     for (auto& [key, room] : rooms_) {
         if (key.first == session.version && room->CanAdmit()) return Enter(session, *room);
     }
@@ -138,15 +200,16 @@ void NetServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
     do {
         name = fmt::format("room-{}", ++roomsCreated_);
     } while (rooms_.contains({session.version, name}));
-    Room* room = OpenRoom(session.version, name, message.maxPlayers);
-    if (!room) return JoinFailed(session, "server is full");
-    Enter(session, *room);
+    if (const auto denied = RoomDenied(session)) return JoinFailed(session, *denied);
+    Enter(session, *OpenRoom(session, name, message.maxPlayers));
 }
 
 void NetServer::JoinNamed(Session& session, const JoinNamedMessage& message) {
-    if (session.room) return Drop(session, "join while in a room");
+    if (session.room)
+        return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
     if (message.mode > static_cast<std::uint8_t>(JoinMode::JoinOnly))
-        return Drop(session, fmt::format("unknown join mode {}", message.mode));
+        return Reject(session,
+                      {RefusalCode::Malformed, fmt::format("unknown join mode {}", message.mode)});
     const auto mode = static_cast<JoinMode>(message.mode);
     const auto it = rooms_.find({session.version, message.room});
     if (it != rooms_.end()) {
@@ -155,13 +218,12 @@ void NetServer::JoinNamed(Session& session, const JoinNamedMessage& message) {
         return Enter(session, *it->second);
     }
     if (mode == JoinMode::JoinOnly) return JoinFailed(session, "no such room");
-    Room* room = OpenRoom(session.version, message.room, message.maxPlayers);
-    if (!room) return JoinFailed(session, "server is full");
-    Enter(session, *room);
+    if (const auto denied = RoomDenied(session)) return JoinFailed(session, *denied);
+    Enter(session, *OpenRoom(session, message.room, message.maxPlayers));
 }
 
-std::string NetServer::InRoom(Session& session, const ClientMessage& message) {
-    if (!session.room) return "room message outside a room";
+std::optional<Refusal> NetServer::InRoom(Session& session, const ClientMessage& message) {
+    if (!session.room) return Refusal{RefusalCode::NotInRoom, "room message outside a room"};
     Room& room = *session.room;
     const std::int32_t id = session.playerId;
     return std::visit(
@@ -176,19 +238,39 @@ std::string NetServer::InRoom(Session& session, const ClientMessage& message) {
             [&](const InstantiateRequestMessage& m) { return room.Instantiate(id, m); },
             [&](const DestroyRequestMessage& m) { return room.Destroy(id, m); },
             [&](const ViewStateRequestMessage& m) { return room.ViewState(id, m, Now()); },
-            [&](const auto&) { return std::string("not a room message"); },
+            [&](const auto&) {
+                return std::optional<Refusal>(Refusal{RefusalCode::Malformed, "not a room message"});
+            },
         },
         message);
 }
 
-Room* NetServer::OpenRoom(const std::string& version, const std::string& name, int maxPlayers) {
-    if (static_cast<int>(rooms_.size()) >= settings_.maxRooms) return nullptr;
-    auto room = std::make_unique<Room>(transport_, version, name,
+std::optional<std::string> NetServer::RoomDenied(const Session& session) const {
+    if (static_cast<int>(rooms_.size()) >= settings_.maxRooms) return "server is full";
+    const int versionShare = std::max(
+        1, static_cast<int>(std::floor(settings_.maxRooms * settings_.maxRoomShareOfVersion)));
+    int ofVersion = 0;
+    for (auto it = rooms_.lower_bound({session.version, std::string()});
+         it != rooms_.end() && it->first.first == session.version; ++it)
+        ++ofVersion;
+    if (ofVersion >= versionShare) return "server is full for this game version";
+    const auto opened = roomsByAddress_.find(session.address);
+    if (settings_.maxRoomsPerAddress > 0 && !session.address.empty() &&
+        opened != roomsByAddress_.end() && opened->second >= settings_.maxRoomsPerAddress)
+        return "too many rooms opened from your address";
+    return std::nullopt;
+}
+
+Room* NetServer::OpenRoom(const Session& session, const std::string& name, int maxPlayers) {
+    auto room = std::make_unique<Room>(transport_, session.version, name,
                                        ClampPlayers(maxPlayers, settings_.maxPlayersPerRoom));
     room->maxBufferedPerPlayer = settings_.maxBufferedPerPlayer;
+    room->masterProperties = settings_.masterRoomProperties;
+    room->openedFrom = session.address;
+    if (!session.address.empty()) ++roomsByAddress_[session.address];
     Room* result = room.get();
-    rooms_.emplace(RoomKey{version, name}, std::move(room));
-    engine::Log::Debug(fmt::format("net: opened room {} ({})", name, version));
+    rooms_.emplace(RoomKey{session.version, name}, std::move(room));
+    engine::Log::Debug(fmt::format("net: opened room {} ({})", name, session.version));
     return result;
 }
 
@@ -197,14 +279,17 @@ void NetServer::Enter(Session& session, Room& room) {
     session.playerId = room.Add(session.connection, session.name);
 }
 
-void NetServer::Leave(Session& session) {
+void NetServer::Leave(Session& session, const std::vector<std::vector<std::uint8_t>>& undelivered) {
     if (!session.room) return;
     Room& room = *session.room;
-    room.Remove(session.playerId);
+    room.Remove(session.playerId, undelivered);
     session.room = nullptr;
     session.playerId = 0;
+    session.outsideSince = Now();
     if (!room.Empty()) return;
     engine::Log::Debug(fmt::format("net: closed room {} ({})", room.Name(), room.Version()));
+    const auto opened = roomsByAddress_.find(room.openedFrom);
+    if (opened != roomsByAddress_.end() && --opened->second <= 0) roomsByAddress_.erase(opened);
     rooms_.erase({room.Version(), room.Name()});
 }
 
@@ -214,10 +299,20 @@ void NetServer::JoinFailed(Session& session, const std::string& reason) {
 
 void NetServer::Refuse(Session& session, const std::string& reason) {
     engine::Log::Infof("net: refused connection {}: {}", session.connection, reason);
-    SendTo(session, MessageCodec::EncodeServer(RefusedMessage{reason}));
+    SendTo(session, MessageCodec::EncodeServer(RefusedMessage{reason.substr(0, NetLimits::kMaxReason)}));
     transport_.Disconnect(session.connection);
-    Leave(session);
-    sessions_.erase(session.connection);
+    OnDisconnected(session.connection);
+}
+
+void NetServer::Reject(Session& session, const Refusal& refusal) {
+    Drop(session, refusal.reason);
+    const double now = Now();
+    double& last = session.lastAnswer[static_cast<std::size_t>(refusal.code)];
+    if (now - last < kAnswerInterval) return;
+    last = now;
+    SendTo(session, MessageCodec::EncodeServer(RequestRefusedMessage{
+                        static_cast<std::uint8_t>(refusal.code),
+                        refusal.reason.substr(0, NetLimits::kMaxReason)}));
 }
 
 void NetServer::Drop(Session& session, std::string_view reason) {
@@ -242,15 +337,19 @@ void NetServer::SendTo(const Session& session, const std::vector<std::uint8_t>& 
     transport_.Send(session.connection, channel, packet);
 }
 
-void NetServer::ExpireSilentConnections() {
+void NetServer::ExpireIdleConnections() {
     const double now = Now();
     if (now < nextExpiryCheck_) return;
-    nextExpiryCheck_ = now + 1.0;
-    std::vector<ConnectionId> silent;
-    for (const auto& [id, session] : sessions_)
+    nextExpiryCheck_ = now + kIdleCheckInterval;
+    std::vector<std::pair<ConnectionId, const char*>> idle;
+    for (const auto& [id, session] : sessions_) {
         if (!session.welcomed && now - session.connectedAt > settings_.helloTimeout)
-            silent.push_back(id);
-    for (ConnectionId id : silent) Refuse(sessions_.at(id), "no hello in time");
+            idle.emplace_back(id, "no hello in time");
+        else if (session.welcomed && !session.room &&
+                 now - session.outsideSince > settings_.joinTimeout)
+            idle.emplace_back(id, "no room joined in time");
+    }
+    for (const auto& [id, reason] : idle) Refuse(sessions_.at(id), reason);
 }
 
 }  // namespace platform::net

@@ -13,6 +13,10 @@ bool IsSceneView(std::int32_t viewId) {
     return viewId > 0 && viewId < NetLimits::kViewIdBlock;
 }
 
+Refusal NoObject(std::int32_t viewId) {
+    return Refusal{RefusalCode::UnknownTarget, fmt::format("no object with view {}", viewId)};
+}
+
 }  // namespace
 
 Room::Room(ServerTransport& transport, std::string version, std::string name, int maxPlayers)
@@ -39,7 +43,8 @@ std::int32_t Room::Add(ConnectionId connection, const std::string& name) {
     return member.id;
 }
 
-void Room::Remove(std::int32_t playerId) {
+void Room::Remove(std::int32_t playerId,
+                  const std::vector<std::vector<std::uint8_t>>& undelivered) {
     const auto it = std::find_if(members_.begin(), members_.end(),
                                  [&](const Member& m) { return m.id == playerId; });
     if (it == members_.end()) return;
@@ -56,42 +61,54 @@ void Room::Remove(std::int32_t playerId) {
     }
     EraseReplay(playerId, 0);
     SendToAll(MessageCodec::EncodeServer(PlayerLeftMessage{playerId}));
-    if (wasMaster && !members_.empty())
-        SendToAll(MessageCodec::EncodeServer(MasterChangedMessage{MasterId()}));
+    if (!wasMaster || members_.empty()) return;
+    SendToAll(MessageCodec::EncodeServer(MasterChangedMessage{MasterId()}));
+    for (const auto& packet : undelivered) transport_.SendTracked(members_.front().connection, packet);
 }
 
-std::string Room::SetRoomProperty(std::int32_t, const SetRoomPropertyMessage& message) {
-    if (!properties_.contains(message.key) && properties_.size() >= NetLimits::kMaxRoomProperties)
-        return "too many room properties";
+std::optional<Refusal> Room::SetRoomProperty(std::int32_t sender,
+                                             const SetRoomPropertyMessage& message) {
+    const bool exists = properties_.contains(message.key);
+    if (exists && sender != MasterId() &&
+        std::find(masterProperties.begin(), masterProperties.end(), message.key) !=
+            masterProperties.end())
+        return Refusal{RefusalCode::MasterOnly,
+                       fmt::format("only the master client may change room property \"{}\"",
+                                   message.key)};
+    if (!exists && properties_.size() >= NetLimits::kMaxRoomProperties)
+        return Refusal{RefusalCode::TooMany, "too many room properties"};
     properties_[message.key] = message.value;
     SendToAll(MessageCodec::EncodeServer(RoomPropertyChangedMessage{message.key, message.value}));
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message) {
+std::optional<Refusal> Room::SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message) {
     if (message.playerId != sender)
-        return fmt::format("player {} may not set properties of player {}", sender,
-                           message.playerId);
+        return Refusal{RefusalCode::NotYours,
+                       fmt::format("player {} may not set properties of player {}", sender,
+                                   message.playerId)};
     Member* member = Find(sender);
     if (!member->properties.contains(message.key) &&
         member->properties.size() >= NetLimits::kMaxPlayerProperties)
-        return "too many player properties";
+        return Refusal{RefusalCode::TooMany, "too many player properties"};
     member->properties[message.key] = message.value;
     SendToAll(MessageCodec::EncodeServer(
         PlayerPropertyChangedMessage{sender, message.key, message.value}));
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message) {
+std::optional<Refusal> Room::SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message) {
     Find(sender)->name = message.name;
     SendToAll(MessageCodec::EncodeServer(PlayerNameChangedMessage{sender, message.name}));
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::Rpc(std::int32_t sender, const RpcRequestMessage& message) {
-    if (message.target >= kRpcTargetCount) return fmt::format("unknown target {}", message.target);
+std::optional<Refusal> Room::Rpc(std::int32_t sender, const RpcRequestMessage& message) {
+    if (message.target >= kRpcTargetCount)
+        return Refusal{RefusalCode::UnknownTarget, fmt::format("unknown target {}", message.target)};
     if (!IsSceneView(message.viewId) && !objectOwners_.contains(message.viewId))
-        return fmt::format("remote call on unknown view {}", message.viewId);
+        return Refusal{RefusalCode::UnknownTarget,
+                       fmt::format("remote call on unknown view {}", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(
         RpcEventMessage{sender, message.viewId, message.method, message.args});
     const auto target = static_cast<RpcTarget>(message.target);
@@ -101,66 +118,71 @@ std::string Room::Rpc(std::int32_t sender, const RpcRequestMessage& message) {
             SendToAll(packet, sender);
             break;
         case RpcTarget::MasterClient:
-            SendTo(members_.front(), packet);
+            // Tracked, so that calls a vanished master never acknowledged go to the next one.
+            transport_.SendTracked(members_.front().connection, packet);
             break;
         case RpcTarget::AllViaServer:
             SendToAll(packet);
             break;
     }
-    if (!message.buffered || target == RpcTarget::MasterClient) return {};
+    if (!message.buffered || target == RpcTarget::MasterClient) return std::nullopt;
     Member* member = Find(sender);
-    if (member->buffered >= maxBufferedPerPlayer) {
-        engine::Log::Warningf("net: room {}: player {} has {} buffered calls; \"{}\" not buffered",
-                              name_, sender, member->buffered, message.method);
-        return {};
-    }
+    if (member->buffered >= maxBufferedPerPlayer)
+        return Refusal{RefusalCode::BufferFull,
+                       fmt::format("{} buffered calls already; \"{}\" was relayed but not buffered",
+                                   member->buffered, message.method)};
     ++member->buffered;
     replay_.push_back(ReplayEntry{sender, message.viewId, false, packet});
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::Instantiate(std::int32_t sender, const InstantiateRequestMessage& message) {
+std::optional<Refusal> Room::Instantiate(std::int32_t sender, const InstantiateRequestMessage& message) {
     if (message.viewId / NetLimits::kViewIdBlock != sender ||
         message.viewId % NetLimits::kViewIdBlock == 0)
-        return fmt::format("view id {} is outside player {}'s range", message.viewId, sender);
+        return Refusal{RefusalCode::NotYours, fmt::format("view id {} is outside player {}'s range",
+                                                          message.viewId, sender)};
     if (!objectOwners_.emplace(message.viewId, sender).second)
-        return fmt::format("view {} already exists", message.viewId);
+        return Refusal{RefusalCode::UnknownTarget,
+                       fmt::format("view {} already exists", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(InstantiatedMessage{
         sender, message.viewId, message.prefab, message.position, message.rotation});
     SendToAll(packet, sender);
     replay_.push_back(ReplayEntry{sender, message.viewId, true, packet});
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::Destroy(std::int32_t sender, const DestroyRequestMessage& message) {
+std::optional<Refusal> Room::Destroy(std::int32_t sender, const DestroyRequestMessage& message) {
     const auto it = objectOwners_.find(message.viewId);
-    if (it == objectOwners_.end()) return fmt::format("no object with view {}", message.viewId);
+    if (it == objectOwners_.end()) return NoObject(message.viewId);
     if (it->second != sender)
-        return fmt::format("player {} may not destroy view {} of player {}", sender, message.viewId,
-                           it->second);
+        return Refusal{RefusalCode::NotYours,
+                       fmt::format("player {} may not destroy view {} of player {}", sender,
+                                   message.viewId, it->second)};
     objectOwners_.erase(it);
     EraseReplay(0, message.viewId);
     SendToAll(MessageCodec::EncodeServer(DestroyedMessage{message.viewId}), sender);
-    return {};
+    return std::nullopt;
 }
 
-std::string Room::ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
+std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
                             double now) {
     std::int32_t owner = 0;
     if (IsSceneView(message.viewId)) {
         if (sender != MasterId())
-            return fmt::format("player {} may not write scene view {}", sender, message.viewId);
+            return Refusal{RefusalCode::MasterOnly, fmt::format("player {} may not write scene view {}",
+                                                                sender, message.viewId)};
     } else {
         const auto it = objectOwners_.find(message.viewId);
-        if (it == objectOwners_.end()) return fmt::format("no object with view {}", message.viewId);
+        if (it == objectOwners_.end()) return NoObject(message.viewId);
         if (it->second != sender)
-            return fmt::format("player {} may not write view {} of player {}", sender,
-                               message.viewId, it->second);
+            return Refusal{RefusalCode::NotYours,
+                           fmt::format("player {} may not write view {} of player {}", sender,
+                                       message.viewId, it->second)};
         owner = sender;
     }
     heldStates_.push_back(HeldState{sender, MessageCodec::EncodeServer(ViewStateEventMessage{
                                                 message.viewId, owner, now, message.state})});
-    return {};
+    return std::nullopt;
 }
 
 void Room::RelayViewStates() {

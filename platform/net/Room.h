@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/net/Messages.h"
+#include "platform/net/Refusal.h"
 #include "platform/net/ServerTransport.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace platform::net {
 /// One room on the server: its players in joining order (the first is the master client), its
 /// properties, its networked objects and the log of buffered calls replayed to later joiners.
 /// A room only talks to its own players' connections, so rooms are independent of each other.
-/// The request handlers return an empty text when they accept and the reason when they refuse.
+/// The request handlers return nothing when they accept and the refusal when they do not.
 class Room {
 public:
     /// A room of version named name for up to maxPlayers players, sending through transport.
@@ -21,6 +23,10 @@ public:
 
     /// Most buffered calls one player may keep in the room; later ones are relayed unbuffered.
     int maxBufferedPerPlayer = 256;
+    /// Room properties only the master client may change once they are set.
+    std::vector<std::string> masterProperties;
+    /// Network address of the player who opened the room.
+    std::string openedFrom;
 
     /// The game version the room belongs to.
     const std::string& Version() const { return version_; }
@@ -39,24 +45,27 @@ public:
 
     /// Adds a player: sends it the room snapshot and the replay, tells the others. Returns its id.
     std::int32_t Add(ConnectionId connection, const std::string& name);
-    /// Removes a player with its objects and buffered calls and moves the master if needed.
-    void Remove(std::int32_t playerId);
+    /// Removes a player with its objects and buffered calls and moves the master if needed;
+    /// undelivered holds the calls aimed at it as master that never reached it, which go to the
+    /// new master.
+    void Remove(std::int32_t playerId,
+                const std::vector<std::vector<std::uint8_t>>& undelivered = {});
 
     /// Sets a room property for everyone.
-    std::string SetRoomProperty(std::int32_t sender, const SetRoomPropertyMessage& message);
+    std::optional<Refusal> SetRoomProperty(std::int32_t sender, const SetRoomPropertyMessage& message);
     /// Sets a property of the sender's own player for everyone.
-    std::string SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message);
+    std::optional<Refusal> SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message);
     /// Renames the sender for everyone.
-    std::string SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message);
+    std::optional<Refusal> SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message);
     /// Relays a remote call to its target, buffering it when asked.
-    std::string Rpc(std::int32_t sender, const RpcRequestMessage& message);
+    std::optional<Refusal> Rpc(std::int32_t sender, const RpcRequestMessage& message);
     /// Creates a networked object owned by the sender.
-    std::string Instantiate(std::int32_t sender, const InstantiateRequestMessage& message);
+    std::optional<Refusal> Instantiate(std::int32_t sender, const InstantiateRequestMessage& message);
     /// Destroys a networked object of the sender.
-    std::string Destroy(std::int32_t sender, const DestroyRequestMessage& message);
+    std::optional<Refusal> Destroy(std::int32_t sender, const DestroyRequestMessage& message);
     /// Accepts the state of a view the sender may write, stamped with the server time now, for
     /// the next RelayViewStates.
-    std::string ViewState(std::int32_t sender, const ViewStateRequestMessage& message, double now);
+    std::optional<Refusal> ViewState(std::int32_t sender, const ViewStateRequestMessage& message, double now);
     /// Sends the view states accepted since the last call to everyone but their writers.
     void RelayViewStates();
 

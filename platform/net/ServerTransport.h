@@ -21,6 +21,16 @@ public:
                            std::span<const std::uint8_t> bytes) {
         for (ConnectionId connection : connections) Send(connection, channel, bytes);
     }
+    /// Queues a reliable packet to one connection and keeps it, should the connection end before
+    /// the other side acknowledged it, for TakeUndelivered.
+    virtual void SendTracked(ConnectionId connection, std::span<const std::uint8_t> bytes) {
+        Send(connection, Channel::Reliable, bytes);
+    }
+    /// The tracked packets of an ended connection that never got through, in sending order.
+    virtual std::vector<std::vector<std::uint8_t>> TakeUndelivered(ConnectionId connection) {
+        (void)connection;
+        return {};
+    }
     /// Closes a connection once its queued reliable packets are delivered; no event follows.
     virtual void Disconnect(ConnectionId connection) = 0;
     /// Puts queued packets on the wire now.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::net {
@@ -28,12 +29,15 @@ struct TransportEvent {
     std::vector<std::uint8_t> data;
     /// Why a connection ended.
     std::string reason;
+    /// Network address a new connection comes from (empty when the wire has none).
+    std::string address;
 
-    /// A new connection.
-    static TransportEvent Connected(ConnectionId connection) {
+    /// A new connection, from address when the wire knows one.
+    static TransportEvent Connected(ConnectionId connection, std::string address = {}) {
         TransportEvent event;
         event.type = Type::Connected;
         event.connection = connection;
+        event.address = std::move(address);
         return event;
     }
     /// A connection that ended, and why.

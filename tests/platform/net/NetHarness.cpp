@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -49,6 +50,13 @@ void Recorder::OnJoinedRoom() {
 void Recorder::OnJoinFailed(const std::string& reason) {
     joinFailure = reason;
     lines.push_back("join failed " + reason);
+}
+void Recorder::OnRequestRefused(RefusalCode code, const std::string& reason) {
+    refusals.emplace_back(code, reason);
+}
+bool Recorder::Refused(RefusalCode code) const {
+    return std::any_of(refusals.begin(), refusals.end(),
+                       [&](const auto& refusal) { return refusal.first == code; });
 }
 void Recorder::OnLeftRoom() {
     joined = false;
@@ -103,7 +111,7 @@ NetHarness::NetHarness(Wire wire, NetServerSettings settings) : wire_(wire) {
         return;
     }
     std::string error;
-    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, 64, error);
+    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(64, 0), error);
     if (!udp) ADD_FAILURE() << error;
     port_ = udp->Port();
     transport_ = std::move(udp);
@@ -129,7 +137,9 @@ NetHarness::Peer& NetHarness::Connect(const std::string& name, const std::string
     if (network_) clock = [this] { return time_; };
     auto& peer = *peers_.emplace_back(std::make_unique<Peer>(clock));
     peer.client.SetListener(&peer.recorder);
-    peer.client.Connect(Transport(), version, name);
+    auto transport = Transport();
+    peer.wire = transport.get();
+    peer.client.Connect(std::move(transport), version, name);
     return peer;
 }
 

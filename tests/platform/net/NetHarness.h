@@ -22,6 +22,7 @@ struct Recorder : NetListener {
     std::vector<std::pair<std::int32_t, std::vector<std::uint8_t>>> states;
     std::string disconnectReason;
     std::string joinFailure;
+    std::vector<std::pair<RefusalCode, std::string>> refusals;
     bool connected = false;
     bool joined = false;
 
@@ -30,6 +31,7 @@ struct Recorder : NetListener {
     void OnJoinedRoom() override;
     void OnJoinFailed(const std::string& reason) override;
     void OnLeftRoom() override;
+    void OnRequestRefused(RefusalCode code, const std::string& reason) override;
     void OnPlayerEntered(const NetPlayer& player) override;
     void OnPlayerLeft(const NetPlayer& player) override;
     void OnMasterChanged(const NetPlayer& master) override;
@@ -40,6 +42,8 @@ struct Recorder : NetListener {
     void OnDestroy(std::int32_t viewId) override;
     void OnViewState(std::int32_t viewId, std::int32_t ownerId, double serverTime,
                      std::span<const std::uint8_t> state) override;
+    /// Whether a refusal with code arrived.
+    bool Refused(RefusalCode code) const;
     /// Methods of the received calls with their first argument, in arrival order.
     std::vector<std::string> CallLines() const;
 };
@@ -54,6 +58,8 @@ public:
     struct Peer {
         NetClient client;
         Recorder recorder;
+        /// The client's own transport, for packets the client library would never send.
+        ClientTransport* wire = nullptr;
         explicit Peer(std::function<double()> clock) : client(std::move(clock)) {}
     };
 

@@ -101,20 +101,27 @@ TEST_F(ServerHardeningTest, SurvivesAHundredThousandHostilePacketsAndStaysRespon
     EXPECT_TRUE(watcher.recorder.states.empty());
 }
 
-TEST_F(ServerHardeningTest, AFloodingClientIsHeldToItsRate) {
+TEST_F(ServerHardeningTest, AFloodingClientIsToldToSlowDownThenDisconnectedWithoutLosingACall) {
     NetServerSettings settings;
     settings.messagesPerSecond = 50;
     settings.messageBurst = 20;
+    settings.reliableOverrun = 30;
     NetHarness net(NetHarness::Wire::Loopback, settings);
     auto& flooder = net.Join("flooder", "farm");
     auto& watcher = net.Join("watcher", "farm");
     net.Run(100);
-    engine::LogCapture log;
-    for (int i = 0; i < 500; ++i) flooder.client.Rpc(1, "Spam", RpcTarget::Others, {});
+    for (std::int32_t i = 0; i < 500; ++i)
+        flooder.client.Rpc(1, "Spam", RpcTarget::Others, {i});
     net.Run(20);
-    EXPECT_LE(watcher.recorder.calls.size(), 30u);
-    EXPECT_GE(watcher.recorder.calls.size(), 15u);
-    EXPECT_TRUE(log.Contains("rate limit exceeded"));
+    // Every reliable call the server took reached the room, in order and without a gap, until
+    // the flooder was disconnected with the reason.
+    const auto& calls = watcher.recorder.calls;
+    ASSERT_GE(calls.size(), 50u);
+    EXPECT_LE(calls.size(), 60u);
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        ASSERT_EQ(calls[i].args.front(), NetValue(static_cast<std::int32_t>(i)));
+    EXPECT_TRUE(flooder.recorder.Refused(RefusalCode::SlowDown));
+    EXPECT_EQ(flooder.recorder.disconnectReason, "sending too fast");
 }
 
 TEST_F(ServerHardeningTest, ASilentConnectionIsDroppedAfterTheHelloTimeout) {
