@@ -391,17 +391,13 @@ TEST(DesktopClient, NoDisplayGivesOneClearMessage) {
 }
 
 TEST(DesktopClient, TheStartMenuShowsThePetTheCarouselAndTheCounters) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
-    std::string shot = (dir.Path() / "menu.png").string();
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                          std::string(DRAVENTA_BINARY_DIR) +
-                          "/apps/draventa/draventa --scene DavIruStart --profile " +
-                          (dir.Path() / "profile").string() + " --screenshot " + shot +
-                          " --frames 3 --width 1280 --height 720";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Picture picture = Load(shot);
+    ClientRun run;
+    run.content = DRAVENTA_CONTENT_DIR;
+    run.scene = "DavIruStart";
+    run.profile = dir.Path() / "profile";
+    Picture picture = run.Shoot(dir.Path() / "menu.png");
     ASSERT_EQ(picture.width, 1280);
     // The orange cat Sammy stands in the middle on the lawn, between the two carousel arrows,
     // under the light coin counters.
@@ -414,6 +410,34 @@ TEST(DesktopClient, TheStartMenuShowsThePetTheCarouselAndTheCounters) {
     EXPECT_GT(lawn.y, lawn.x + 20) << "green";
     EXPECT_GT(arrow.x + arrow.y + arrow.z, 600) << "a light button";
     EXPECT_GT(counters.x + counters.y + counters.z, 650) << "the counters' light panel";
+}
+
+// The photo panel's picture comes from the window: the pet on its lawn, not a black square.
+TEST(DesktopClient, ThePhotoPanelWritesWhatTheWindowShows) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    std::filesystem::path script = dir.Path() / "photo.jsonl";
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("{\"wait\": 0.5}\n{\"tap\": \"PhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n"
+               "{\"tap\": \"TakePhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n",
+               file);
+    std::fclose(file);
+    ClientRun run;
+    run.content = DRAVENTA_CONTENT_DIR;
+    run.scene = "DavIruStart";
+    run.profile = dir.Path() / "profile";
+    run.script = script.string();
+    run.frames = 200;
+    run.Shoot(dir.Path() / "after.png");
+    std::filesystem::path photo;
+    for (const auto& entry : std::filesystem::directory_iterator(run.profile))
+        if (entry.path().string().ends_with("_photo.png")) photo = entry.path();
+    ASSERT_FALSE(photo.empty()) << "no photo in the profile folder";
+    Picture picture = Load(photo.string());
+    ASSERT_GT(picture.width, 0);
+    glm::vec3 middle = picture.MeanAround(picture.width / 2, picture.height / 2, 20);
+    EXPECT_GT(middle.x + middle.y + middle.z, 150) << "the photo is dark";
 }
 
 }  // namespace
