@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "game/ads/AdComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 
@@ -13,12 +15,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterPetComponents(registry);
     RegisterInteractionComponents(registry);
+    RegisterFrontendComponents(registry);
+    RegisterAdComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime) {
     engine::InstallEngine(runtime);
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
+    InstallAdverts(runtime);
 }
 
 }  // namespace game

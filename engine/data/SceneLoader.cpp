@@ -46,35 +46,6 @@ void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, Read
 
 }  // namespace
 
-std::vector<std::string> SceneLoader::BuildScene(const nlohmann::json& document,
-                                                 const std::string& fileName, Scene& scene) {
-    ReadContext context(fileName, scene, resources_);
-    BuildingGuard building(scene);
-    if (!document.is_object()) {
-        context.Error("a scene file holds an object with \"objects\"");
-        return context.Errors();
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (key == "settings") {
-            if (value.is_object())
-                scene.SetSettings(value);
-            else
-                context.Error("\"settings\" must be an object");
-        } else if (key != "objects") {
-            context.Error(fmt::format("unknown key '{}'", key));
-        }
-    }
-    auto objects = document.find("objects");
-    if (objects == document.end() || !objects->is_array()) {
-        context.Error("\"objects\" must be an array of objects");
-        return context.Errors();
-    }
-    for (const nlohmann::json& spec : *objects)
-        BuildObject(spec, scene, nullptr, {}, context, 0, true);
-    context.ResolveReferences();
-    return context.Errors();
-}
-
 GameObject* SceneLoader::InstantiatePrefab(std::string_view prefabPath, Scene& scene,
                                            Transform* parent) {
     nlohmann::json spec = {{"prefab", std::string(prefabPath)}};

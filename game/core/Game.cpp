@@ -29,10 +29,10 @@
 #include "game/frontend/ItemUnlocks.h"
 #include "game/frontend/WearItems.h"
 #include "game/interactions/ItemInteract.h"
-#include "game/services/Adverts.h"
-#include "game/services/Analytics.h"
-#include "game/services/RatingPrompt.h"
-#include "game/services/ShareSheet.h"
+#include "game/ads/Adverts.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/rating/RatingPrompt.h"
+#include "platform/share/ShareSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +227,7 @@ void Game::Start() {
     ApplyDrawDistance();
     TargetFollowCamera(transform());
     if (!survival)
-        if (Analytics* analytics = context().services.Find<Analytics>())
+        if (platform::Analytics* analytics = context().services.Find<platform::Analytics>())
             analytics->RecordEvent("level", {{"name", sceneName}});
     Invoke("ClearAchievements", 2);
     coinsManager_ = scene().FindObjectOfType<CoinsManager>();
@@ -457,11 +457,11 @@ void Game::HideLoading() {
 }
 
 void Game::DoInGameRating() {
-    const RatingPrompt* prompt = context().services.Find<RatingPrompt>();
+    const platform::RatingPrompt* prompt = context().services.Find<platform::RatingPrompt>();
     const std::string url = prompt ? prompt->RateUrl() : std::string();
     engine::Log::Info("Rating url : " + url);
     if (url.empty()) return;
-    if (ShareSheet* links = context().services.Find<ShareSheet>()) links->OpenUrl(url);
+    if (platform::ShareSheet* links = context().services.Find<platform::ShareSheet>()) links->OpenUrl(url);
     SettingsStore::Set(SettingsKeys::RatedVersion, 1);
     SettingsStore::Save();
 }
@@ -527,7 +527,7 @@ void Game::HideTimeCompleteTrial() {
 }
 
 void Game::TweetTimeTrialScore() {
-    ShareSheet* share = context().services.Find<ShareSheet>();
+    platform::ShareSheet* share = context().services.Find<platform::ShareSheet>();
     if (!share) return;
     share->Share("Come Play!",
                  fmt::format("I just scored {} on Draventa. It's super fun! #draventa android: {} "

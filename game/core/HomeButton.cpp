@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/core/SceneLoading.h"
-#include "game/services/Adverts.h"
+#include "game/ads/Adverts.h"
 
 namespace game {
 

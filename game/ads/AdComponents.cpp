@@ -1,0 +1,26 @@
+#include "game/ads/AdComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "game/ads/AdMediation.h"
+#include "game/ads/AdServiceManager.h"
+#include "game/ads/HideForNoAdAvailable.h"
+#include "platform/ads/AdvertComponents.h"
+
+namespace game {
+
+void RegisterAdComponents(engine::ComponentRegistry& registry) {
+    platform::RegisterAdvertComponents(registry);
+    registry.Register<HideForNoAdAvailable>();
+}
+
+void InstallAdverts(engine::Runtime& runtime) {
+    engine::Services& services = runtime.services();
+    auto wrapper = std::make_shared<AdServiceManager>(services, std::string());
+    services.Set(wrapper);
+    auto pacing = std::make_shared<AdMediation>(services, *wrapper);
+    services.Set(pacing);
+    services.Set<Adverts>(pacing);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/frontend/RedirectCheck.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneContext.h"
+#include "engine/core/Services.h"
+#include "platform/web/WebClient.h"
+
+namespace game {
+namespace {
+
+// The pet's controls that a stop removes from the scene.
+constexpr std::string_view kRemovedControls[] = {"JumpButton", "Move_Turn_Joystick"};
+constexpr size_t kLoggedChars = 200;
+
+// The server's text as one short log line: control characters become spaces.
+std::string Printable(const std::string& text) {
+    std::string line = text.substr(0, kLoggedChars);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return line;
+}
+
+}  // namespace
+
+void RedirectCheck::Start() {
+    engine::Log::Info("init ad");
+    Invoke("PlayAds", 2);
+    SetPanelActive(false);
+    if (auto* web = context().services.Find<platform::WebClient>()) request_ = web->Get(ConfigPath);
+}
+
+void RedirectCheck::Update() {
+    if (!request_ || !request_->done()) return;
+    std::shared_ptr<platform::WebRequest> answered = std::move(request_);
+    if (!answered->error().empty()) {
+        engine::Log::Infof("RedirectCheck : no answer ({})", answered->error());
+        return;
+    }
+    HandleAnswer(answered->text());
+}
+
+void RedirectCheck::PlayAds() {
+    engine::Log::Info("PlayAd");
+}
+
+void RedirectCheck::HandleAnswer(const std::string& text) {
+    if (text.find(RedirectMark) == std::string::npos) {
+        engine::Log::Info("WWW Ok!: " + Printable(text));
+        SetPanelActive(false);
+        return;
+    }
+    engine::Log::Info("Show Redirect Frame : " + Printable(text));
+    for (std::string_view name : kRemovedControls)
+        if (engine::GameObject* control = scene().Find(name)) scene().Destroy(*control);
+    SetPanelActive(true);
+}
+
+void RedirectCheck::SetPanelActive(bool active) {
+    if (engine::GameObject* panel = RedirectPanel.Get()) panel->SetActive(active);
+}
+
+}  // namespace game
