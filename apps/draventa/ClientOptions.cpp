@@ -4,6 +4,7 @@
 
 std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exitStatus) {
     ClientOptions options;
+    options.desktopServices = true;
     CLI::App app("Draventa: steer your pet through the places and make mischief");
     std::string profile;
     std::string script;
@@ -24,5 +25,7 @@ std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exit
             options.profile = std::filesystem::path(home) / ".local/share/draventa";
     }
     if (!screenshot.empty()) options.screenshot = screenshot;
+    // Repeatable runs load a scene in the same frames every time.
+    if (options.fixedStep || options.screenshot) options.loadObjectsPerFrame = 250;
     return options;
 }

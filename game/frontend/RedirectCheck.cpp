@@ -6,6 +6,9 @@
 #include "engine/core/Services.h"
 #include "platform/web/WebClient.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -51,8 +54,15 @@ void RedirectCheck::HandleAnswer(const std::string& text) {
         return;
     }
     engine::Log::Info("Show Redirect Frame : " + Printable(text));
-    for (std::string_view name : kRemovedControls)
-        if (engine::GameObject* control = scene().Find(name)) scene().Destroy(*control);
+    // Hidden controls go too (a first visit hides them behind the tutorial panel), or they
+    // would come back when the tutorial ends.
+    std::vector<engine::GameObject*> controls;
+    for (const auto& object : scene().AllObjects())
+        if (std::find(std::begin(kRemovedControls), std::end(kRemovedControls), object->name) !=
+                std::end(kRemovedControls) &&
+            !object->IsBeingDestroyed())
+            controls.push_back(object.get());
+    for (engine::GameObject* control : controls) scene().Destroy(*control);
     SetPanelActive(true);
 }
 

@@ -55,6 +55,12 @@ void SetTimeout(float seconds, const std::function<void(time_t, time_t)>& set) {
 
 }  // namespace
 
+bool HttpWebClient::IsBaseAddress(std::string_view url) {
+    std::string scheme, host;
+    int port = 0;
+    return ParseBase(url, scheme, host, port);
+}
+
 HttpWebClient::HttpWebClient(std::string baseUrl, WebLimits limits) : limits_(limits) {
     if (!baseUrl.empty() && !ParseBase(baseUrl, scheme_, host_, port_)) {
         engine::Log::Warningf("web: '{}' is not an http://host[:port] address; staying offline",

@@ -38,6 +38,8 @@ public:
     /// Queues a request of a path; it fails at once when offline or the path is not a plain
     /// absolute path.
     std::shared_ptr<WebRequest> Get(std::string_view path) override;
+    /// Whether a text is a base address the client accepts ("http://host[:port]").
+    static bool IsBaseAddress(std::string_view url);
     /// Whether a base address was set and understood.
     bool online() const { return !host_.empty(); }
 
