@@ -16,7 +16,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
     runtime.services().GetOrCreate<engine::RunSummary>();
     engine::DeviceInfo& device = engine::DeviceInfo::Of(runtime.services());
     device.memoryMb = options.memoryMb;
-    device.qualityLevel = options.quality;
+    device.SetQualityLevel(options.quality);
     game::InstallGame(runtime);
     std::shared_ptr<engine::PreferenceStore> store =
         game::Profile::Open(runtime, options.profile, problem);

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,7 +56,7 @@ SceneView CollectSceneView(Scene& scene) {
         view.settings.lightColor = {light->color.r * light->intensity,
                                     light->color.g * light->intensity,
                                     light->color.b * light->intensity, 1};
-        view.settings.shadows = light->shadows;
+        view.settings.shadows = light->shadows && DeviceInfo::Of(scene.context().services).shadows;
         break;
     }
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -206,6 +207,7 @@ void Game::Start() {
         StartRot = player->transform().eulerAngles();
     }
     TotalScore = 0;
+    if (!Contains(sceneName, "Tutorial")) engine::DeviceInfo::Of(context().services).shadows = false;
     if (!Contains(sceneName, "Redirect")) time().SetTimeScale(1);
     SetActive(Roof, true);
     if (engine::Text* label = SceneLoading::FindLabel(scene())) {
