@@ -66,14 +66,14 @@ TEST(SceneLoading, AsyncProgressRisesWithTheObjectsBuiltAcrossFrames) {
 }
 
 TEST(SceneLoading, AProblemFoundAfterSeveralFramesKeepsTheRunningScene) {
-    engine::Runtime runtime({DRAVENTA_FIXTURES_DIR "/content", 1});
+    engine::Runtime runtime({DRAVENTA_FIXTURES_DIR "/broken-content", 1});
     game::InstallGame(runtime);
-    ASSERT_TRUE(runtime.scenes().LoadNow("ColorTest"));
+    runtime.scenes().Activate(runtime.CreateScene("Start"));
     runtime.scenes().SetAsyncBudget({.objectsPerFrame = 1});
     auto load = runtime.scenes().LoadSceneAsync("BrokenTail");
     for (int frame = 0; frame < 10 && !load->isDone(); ++frame) runtime.Tick(0.02f);
     EXPECT_TRUE(load->failed());
-    EXPECT_EQ(runtime.scenes().activeSceneName(), "ColorTest");
+    EXPECT_EQ(runtime.scenes().activeSceneName(), "Start");
 }
 
 }  // namespace

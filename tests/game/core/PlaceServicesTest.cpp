@@ -88,17 +88,16 @@ TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
     EXPECT_FLOAT_EQ(place->runtime().time().timeScale(), 1);
     EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true});
     EXPECT_EQ(adverts_->bannerHides, 1);
-    place->RunSeconds(0.3f);
-    EXPECT_TRUE(log_.Contains("scenes/Loading"));
+    RunUntilScene(*place, "Loading");
+    EXPECT_EQ(place->scene().name(), "Loading");
 
-    log_.Clear();
     place = Visit("Farm", {{{"name", "Home"}, {"components", {{{"type", "HomeButton"}}}}}});
     place->runtime().input().SetKey(engine::Key::Escape, true);
     place->Step();
     place->runtime().input().SetKey(engine::Key::Escape, false);
-    place->RunSeconds(0.6f);
+    RunUntilScene(*place, "Loading");
     EXPECT_EQ(adverts_->interstitials.size(), 1u);
-    EXPECT_TRUE(log_.Contains("scenes/Loading"));
+    EXPECT_EQ(place->scene().name(), "Loading");
 }
 
 TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {
