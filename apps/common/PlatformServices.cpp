@@ -38,7 +38,7 @@ void InstallAdvertising(engine::Runtime& runtime, const RunOptions& options,
     if (options.desktopServices) {
         auto adverts = std::make_shared<platform::DesktopAdvertService>(
             runtime.scenes(), store, platform::PromotionCard::Load(runtime.resources()),
-            options.adsAvailable);
+            options.adsAvailable, options.askPlayer);
         services.Set<platform::AdvertService>(adverts);
         services.Set(adverts);
     } else {

@@ -29,6 +29,8 @@ struct RunOptions {
     /// Whether outside services show themselves on the desktop (advert panels, the clipboard,
     /// the browser) rather than only recording what they were asked.
     bool desktopServices = false;
+    /// Whether the player may be asked questions (advert consent); not in unattended runs.
+    bool askPlayer = false;
     /// Top-level objects an asynchronous load builds per frame; 0 builds within a time budget
     /// instead, which depends on the machine's speed.
     int loadObjectsPerFrame = 0;

@@ -27,5 +27,7 @@ std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exit
     if (!screenshot.empty()) options.screenshot = screenshot;
     // Repeatable runs load a scene in the same frames every time.
     if (options.fixedStep || options.screenshot) options.loadObjectsPerFrame = 250;
+    // A screenshot run has nobody to answer questions.
+    options.askPlayer = !options.screenshot;
     return options;
 }

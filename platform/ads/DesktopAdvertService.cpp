@@ -9,8 +9,13 @@ namespace platform {
 
 DesktopAdvertService::DesktopAdvertService(engine::SceneManager& scenes,
                                            engine::PreferenceStore& store,
-                                           std::vector<PromotionCard> cards, bool available)
-    : scenes_(scenes), store_(store), cards_(std::move(cards)), available_(available) {
+                                           std::vector<PromotionCard> cards, bool available,
+                                           bool askConsent)
+    : scenes_(scenes),
+      store_(store),
+      cards_(std::move(cards)),
+      available_(available),
+      askConsent_(askConsent) {
     if (cards_.empty()) cards_.push_back({"Draventa", "More mischief awaits in every place!"});
     scenes_.AddLoadedListener([this](engine::Scene& scene) { Present(scene); });
 }
@@ -19,7 +24,7 @@ void DesktopAdvertService::Initialise(const AdvertSetup& setup) {
     if (!available_ || started_) return;
     started_ = true;
     engine::Log::Infof("adverts: started for kinds {}", setup.kinds);
-    if (!consent()) {
+    if (askConsent_ && !consent()) {
         askingConsent_ = true;
         if (engine::Scene* scene = scenes_.activeScene()) Present(*scene);
     }

@@ -19,7 +19,7 @@ namespace platform {
 /// panels of the running scene (prefabs, so the UI painter draws them) with a countdown and a
 /// close button; an open advert is placed again in every scene loaded under it. A rewarded
 /// advert counts as watched only when its countdown ran out before it was closed. The player's
-/// consent is asked once and kept in the settings under "advert_consent". With adverts switched
+/// consent is asked once (in a run that may ask) and kept in the settings under "advert_consent". With adverts switched
 /// off nothing is ever loaded or shown.
 class DesktopAdvertService : public AdvertService {
 public:
@@ -45,9 +45,9 @@ public:
     };
 
     /// A service over the scenes it shows panels in, keeping consent in a store; available
-    /// false switches adverts off.
+    /// false switches adverts off, and without askConsent an unattended run is never asked.
     DesktopAdvertService(engine::SceneManager& scenes, engine::PreferenceStore& store,
-                         std::vector<PromotionCard> cards, bool available);
+                         std::vector<PromotionCard> cards, bool available, bool askConsent = true);
 
     /// Starts the service and asks consent when there is no answer yet.
     void Initialise(const AdvertSetup& setup) override;
@@ -85,6 +85,7 @@ private:
     engine::PreferenceStore& store_;
     std::vector<PromotionCard> cards_;
     bool available_;
+    bool askConsent_;
     bool started_ = false;
     bool askingConsent_ = false;
     bool bannerShown_ = false;

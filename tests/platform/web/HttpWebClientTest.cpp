@@ -1,0 +1,53 @@
+#include "platform/web/HttpWebClient.h"
+#include "tests/support/LocalWebServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using testing_support::LocalWebServer;
+
+void Await(const platform::WebRequest& request) {
+    for (int i = 0; i < 400 && !request.done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(request.done());
+}
+
+TEST(HttpWebClientTest, AGoodAnswerArrivesWhole) {
+    LocalWebServer server;
+    server.Serve("/files/a.txt", {200, "hello", 0});
+    platform::HttpWebClient client(server.baseUrl());
+    auto request = client.Get("/files/a.txt");
+    Await(*request);
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "hello");
+}
+
+TEST(HttpWebClientTest, ARedirectIsNotFollowed) {
+    LocalWebServer server;
+    server.Serve("/moved", {302, "", 0});
+    platform::HttpWebClient client(server.baseUrl());
+    auto request = client.Get("/moved");
+    Await(*request);
+    EXPECT_EQ(request->error(), "HTTP status 302");
+}
+
+TEST(HttpWebClientTest, PathsAndAddressesFromOutsideAreChecked) {
+    LocalWebServer server;
+    platform::HttpWebClient client(server.baseUrl());
+    for (const char* path : {"relative", "/../etc/passwd", "/a b", "/a?x=1", ""}) {
+        auto request = client.Get(path);
+        EXPECT_TRUE(request->done()) << path;
+        EXPECT_NE(request->error(), "") << path;
+    }
+    for (const char* base : {"http://127.0.0.1:8080", "http://example.org", "http://a-b.c:1/"})
+        EXPECT_TRUE(platform::HttpWebClient::IsBaseAddress(base)) << base;
+    for (const char* base : {"", "127.0.0.1", "ftp://x", "http://", "http://h:0", "http://h:99999",
+                             "http://h/path", "file:///etc", "http://user@h"})
+        EXPECT_FALSE(platform::HttpWebClient::IsBaseAddress(base)) << base;
+}
+
+}  // namespace
