@@ -7,8 +7,8 @@
 #include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -23,12 +23,11 @@ nlohmann::json GeneratedScene(int objects) {
     for (int i = 0; i < objects / 5; ++i) {
         nlohmann::json children = nlohmann::json::array();
         for (int c = 0; c < 4; ++c)
-            children.push_back(
-                {{"name", "Part" + std::to_string(c)},
-                 {"position", {c * 0.5, 1, 0}},
-                 {"components",
-                  {{{"type", "Rotator"}, {"DegreesPerSecond", {0, c * 10, 0}}},
-                   {{"type", "MeshRenderer"}, {"mesh", "primitive:box"}}}}});
+            children.push_back({{"name", "Part" + std::to_string(c)},
+                                {"position", {c * 0.5, 1, 0}},
+                                {"components",
+                                 {{{"type", "Rotator"}, {"DegreesPerSecond", {0, c * 10, 0}}},
+                                  {{"type", "MeshRenderer"}, {"mesh", "primitive:box"}}}}});
         roots.push_back({{"name", "Prop" + std::to_string(i)},
                          {"position", {i % 70, 0, i / 70}},
                          {"components", {{{"type", "BoxCollider"}}}},
@@ -68,9 +67,9 @@ void LongestFrameOfAsyncLoad(benchmark::State& state) {
         while (!load->isDone()) {
             const auto start = std::chrono::steady_clock::now();
             runtime.Tick(1.0f / 60.0f);
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             longest = std::max(longest, ms);
             ++frames;
         }

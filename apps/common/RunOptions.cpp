@@ -27,8 +27,9 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
     app.add_option("--script", script, "input script, one JSON step per line")
         ->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();
-    app.add_flag("--no-ads", [&options](std::int64_t) { options.adsAvailable = false; },
-                 "never show adverts");
+    app.add_flag(
+        "--no-ads", [&options](std::int64_t) { options.adsAvailable = false; },
+        "never show adverts");
     app.add_option("--web-base", options.webBase,
                    "the maker's web server, http://host[:port] (default: offline)")
         ->check(CLI::Validator(

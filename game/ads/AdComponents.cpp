@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scripting/RunSummary.h"
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdServiceManager.h"
 #include "game/ads/HideForNoAdAvailable.h"
@@ -21,6 +22,10 @@ void InstallAdverts(engine::Runtime& runtime) {
     auto pacing = std::make_shared<AdMediation>(services, *wrapper);
     services.Set(pacing);
     services.Set<Adverts>(pacing);
+    services.GetOrCreate<engine::RunSummary>().AddSection(
+        [weak = std::weak_ptr<AdMediation>(pacing)](engine::Runtime&, nlohmann::json& summary) {
+            if (auto live = weak.lock()) summary["adsShown"] = live->pacing().numAdsShown;
+        });
 }
 
 }  // namespace game

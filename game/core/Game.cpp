@@ -6,15 +6,16 @@
 #include "engine/core/GameExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/device/DeviceInfo.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adverts.h"
 #include "game/core/AchievementHandler.h"
 #include "game/core/AchievementTable.h"
 #include "game/core/AsciiText.h"
@@ -30,7 +31,6 @@
 #include "game/frontend/ItemUnlocks.h"
 #include "game/frontend/WearItems.h"
 #include "game/interactions/ItemInteract.h"
-#include "game/ads/Adverts.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/rating/RatingPrompt.h"
 #include "platform/share/ShareSheet.h"
@@ -207,7 +207,8 @@ void Game::Start() {
         StartRot = player->transform().eulerAngles();
     }
     TotalScore = 0;
-    if (!Contains(sceneName, "Tutorial")) engine::DeviceInfo::Of(context().services).shadows = false;
+    if (!Contains(sceneName, "Tutorial"))
+        engine::DeviceInfo::Of(context().services).shadows = false;
     if (!Contains(sceneName, "Redirect")) time().SetTimeScale(1);
     SetActive(Roof, true);
     if (engine::Text* label = SceneLoading::FindLabel(scene())) {
@@ -463,7 +464,8 @@ void Game::DoInGameRating() {
     const std::string url = prompt ? prompt->RateUrl() : std::string();
     engine::Log::Info("Rating url : " + url);
     if (url.empty()) return;
-    if (platform::ShareSheet* links = context().services.Find<platform::ShareSheet>()) links->OpenUrl(url);
+    if (platform::ShareSheet* links = context().services.Find<platform::ShareSheet>())
+        links->OpenUrl(url);
     SettingsStore::Set(SettingsKeys::RatedVersion, 1);
     SettingsStore::Save();
 }

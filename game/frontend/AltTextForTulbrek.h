@@ -13,7 +13,9 @@ public:
     /// The dog edition's text.
     std::string AltText;
     /// Declares the field.
-    static void Describe(engine::TypeBuilder& b) { b.Field("AltText", &AltTextForTulbrek::AltText); }
+    static void Describe(engine::TypeBuilder& b) {
+        b.Field("AltText", &AltTextForTulbrek::AltText);
+    }
 };
 
 }  // namespace game

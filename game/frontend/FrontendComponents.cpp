@@ -7,6 +7,7 @@
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/EditionSwitch.h"
 #include "game/frontend/HideByEnv.h"
+#include "game/frontend/LeaderboardPanel.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/OnScreenButtonBounce.h"
 #include "game/frontend/QualitySetup.h"
@@ -39,6 +40,7 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaterSoundEffects>();
     registry.Register<StopAnimation>();
     registry.Register<StartSceneUI>();
+    registry.Register<LeaderboardPanel>();
     registry.Register<RedirectCheck>();
     registry.Register<RedirectButton>();
     registry.Register<UndergroundConfig>();

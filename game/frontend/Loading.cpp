@@ -43,7 +43,8 @@ std::string Loading::ProgressText(float progress) {
 engine::Routine Loading::LoadNext(std::string sceneName) {
     std::shared_ptr<engine::AsyncSceneLoad> load = context().scenes.LoadSceneAsync(sceneName);
     while (!load->isDone()) {
-        if (engine::Text* label = LoadLevelLabel.Get()) label->SetText(ProgressText(load->progress()));
+        if (engine::Text* label = LoadLevelLabel.Get())
+            label->SetText(ProgressText(load->progress()));
         co_await engine::NextFrame();
     }
 }

@@ -22,11 +22,12 @@ void OnScreenButtonBounce::Step(float direction) {
     if (!rect.Get()) return;
     tween_ = scene()
                  .tweens()
-                 .Value(restY_, restY_ + direction * BounceAmt, BounceTime,
-                        [rect](float y) {
-                            if (engine::UiRect* live = rect.Get()) live->Position.y = y;
-                        },
-                        &gameObject())
+                 .Value(
+                     restY_, restY_ + direction * BounceAmt, BounceTime,
+                     [rect](float y) {
+                         if (engine::UiRect* live = rect.Get()) live->Position.y = y;
+                     },
+                     &gameObject())
                  .SetEase(TweenType)
                  .OnComplete([this, direction] { Step(-direction); });
 }

@@ -25,8 +25,9 @@ engine::Routine RandomShake::ShakeRepeatedly() {
         const float start = Amplitude(engine::PerlinNoise(9.5f, 0.0f));
         scene()
             .tweens()
-            .Value(start, 0.0f, ShakeSeconds, [this](float value) { amplitude_ = value; },
-                   &gameObject())
+            .Value(
+                start, 0.0f, ShakeSeconds, [this](float value) { amplitude_ = value; },
+                &gameObject())
             .SetEase(engine::Ease::OutQuad);
         co_await engine::WaitForSeconds(ShakeSeconds);
     }

@@ -17,7 +17,8 @@ public:
     void OnClick();
     /// Declares the fields and the operation.
     static void Describe(engine::TypeBuilder& b) {
-        b.Field("StoreUrl", &RedirectButton::StoreUrl).Operation("OnClick", &RedirectButton::OnClick);
+        b.Field("StoreUrl", &RedirectButton::StoreUrl)
+            .Operation("OnClick", &RedirectButton::OnClick);
     }
 };
 

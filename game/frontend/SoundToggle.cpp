@@ -20,7 +20,8 @@ void SoundToggle::ChangeSound() {
 
 void SoundToggle::Apply() {
     SettingsStore::Set(SettingsKeys::SoundOnPref, SoundOn);
-    if (engine::Image* icon = SoundIcon.Get()) icon->SetSprite(SoundOn ? SoundOffSprite : SoundOnSprite);
+    if (engine::Image* icon = SoundIcon.Get())
+        icon->SetSprite(SoundOn ? SoundOffSprite : SoundOnSprite);
     engine::Camera* camera = engine::Camera::Main(scene());
     auto* music = camera ? camera->gameObject().GetComponent<engine::AudioSource>() : nullptr;
     if (!music) return;

@@ -7,7 +7,8 @@ namespace game {
 
 void StopAnimation::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.gameObject || collision.gameObject->name != "CharController") return;
-    if (auto* animation = gameObject().GetComponent<engine::Animation>()) animation->SetEnabled(false);
+    if (auto* animation = gameObject().GetComponent<engine::Animation>())
+        animation->SetEnabled(false);
 }
 
 }  // namespace game

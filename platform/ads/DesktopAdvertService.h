@@ -19,8 +19,8 @@ namespace platform {
 /// panels of the running scene (prefabs, so the UI painter draws them) with a countdown and a
 /// close button; an open advert is placed again in every scene loaded under it. A rewarded
 /// advert counts as watched only when its countdown ran out before it was closed. The player's
-/// consent is asked once (in a run that may ask) and kept in the settings under "advert_consent". With adverts switched
-/// off nothing is ever loaded or shown.
+/// consent is asked once (in a run that may ask) and kept in the settings under "advert_consent".
+/// With adverts switched off nothing is ever loaded or shown.
 class DesktopAdvertService : public AdvertService {
 public:
     /// The full-screen advert's prefab.

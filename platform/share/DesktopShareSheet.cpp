@@ -23,7 +23,8 @@ void DesktopShareSheet::Share(const std::string& subject, const std::string& tex
     engine::Log::Info("share: the text is on the clipboard");
 }
 
-std::string DesktopShareSheet::ShareImage(const std::string& text, const engine::PixelImage& image) {
+std::string DesktopShareSheet::ShareImage(const std::string& text,
+                                          const engine::PixelImage& image) {
     CopyToClipboard(text);
     if (!profile_) return {};
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(

@@ -41,10 +41,11 @@ bool ParseBase(std::string_view url, std::string& scheme, std::string& host, int
 
 bool IsPlainPath(std::string_view path) {
     return !path.empty() && path.front() == '/' && path.size() <= 512 &&
-           std::all_of(path.begin(), path.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' ||
-                      c == '-' || c == '.';
-           }) &&
+           std::all_of(path.begin(), path.end(),
+                       [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) || c == '/' ||
+                                  c == '_' || c == '-' || c == '.';
+                       }) &&
            path.find("..") == std::string_view::npos;
 }
 

@@ -55,8 +55,8 @@ TEST(SceneLoading, AsyncProgressRisesWithTheObjectsBuiltAcrossFrames) {
     ASSERT_TRUE(load->isDone());
     EXPECT_FALSE(load->failed());
     // Six top-level objects of 3, 3, 3, 3, 3 and 2 objects: one per frame, then activation.
-    const std::vector<float> expected = {0.9f * 3 / 17, 0.9f * 6 / 17, 0.9f * 9 / 17,
-                                         0.9f * 12 / 17, 0.9f * 15 / 17, 0.9f, 1.0f};
+    const std::vector<float> expected = {
+        0.9f * 3 / 17, 0.9f * 6 / 17, 0.9f * 9 / 17, 0.9f * 12 / 17, 0.9f * 15 / 17, 0.9f, 1.0f};
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-5f) << i;
     engine::Scene* scene = runtime.activeScene();

@@ -60,8 +60,9 @@ TEST_P(AdPacingTest, ShowsAndCountsAsPaced) {
     ASSERT_EQ(analytics->events.size(), static_cast<size_t>(expectedCount));
     if (expectedCount > 0) {
         EXPECT_EQ(analytics->events.back().name, "AdShown");
-        EXPECT_EQ(analytics->events.back().parameters,
-                  (platform::Analytics::Parameters{{"NumAdsShown", std::to_string(expectedCount)}}));
+        EXPECT_EQ(
+            analytics->events.back().parameters,
+            (platform::Analytics::Parameters{{"NumAdsShown", std::to_string(expectedCount)}}));
     }
 }
 
@@ -75,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {60, Ask::Forced, true},
                     {240, Ask::Interstitial, false},
                     {240.5, Ask::Interstitial, true}}},
-        PacingCase{"LowMemoryShowsNothing",
-                   1024,
-                   {{0, Ask::Interstitial, false},
-                    {0, Ask::Forced, false},
-                    {0, Ask::Rewarded, false}}},
+        PacingCase{
+            "LowMemoryShowsNothing",
+            1024,
+            {{0, Ask::Interstitial, false}, {0, Ask::Forced, false}, {0, Ask::Rewarded, false}}},
         PacingCase{"JustAboveLowMemoryShows", 1025, {{0, Ask::Interstitial, true}}},
-        PacingCase{"RewardedIgnoresPacing",
-                   4096,
-                   {{0, Ask::Rewarded, true}, {1, Ask::Rewarded, true}, {2, Ask::Interstitial, false}}},
+        PacingCase{
+            "RewardedIgnoresPacing",
+            4096,
+            {{0, Ask::Rewarded, true}, {1, Ask::Rewarded, true}, {2, Ask::Interstitial, false}}},
         PacingCase{"RegainedFocusTenMinutesLater",
                    4096,
                    {{0, Ask::Interstitial, true}, {600, Ask::Interstitial, true}}}),

@@ -32,7 +32,8 @@ TEST_F(LoadingSceneTest, ASmallDeviceLoadsTheNextSceneInStepsWithHalfSizeTexture
     for (int frame = 0; frame < 250 && runtime.scenes().activeSceneName() == "Loading"; ++frame) {
         runtime.Tick(0.02f);
         if (runtime.scenes().activeSceneName() == "Loading")
-            labels.insert(runtime.activeScene()->FindByPath("Canvas/LoadingLabel")
+            labels.insert(runtime.activeScene()
+                              ->FindByPath("Canvas/LoadingLabel")
                               ->GetComponent<engine::Text>()
                               ->text);
     }

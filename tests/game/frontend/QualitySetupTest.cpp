@@ -42,13 +42,11 @@ TEST_P(QualityTierTest, MemoryDecidesTheTierAndTheDrawDistance) {
     EXPECT_EQ(device.anisotropicFiltering, tier.high) << "only the high setup forces it on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, QualityTierTest,
-                         testing::Values(Tier{512, true, false, false, 80},
-                                         Tier{1024, true, false, false, 80},
-                                         Tier{1025, false, true, false, 120},
-                                         Tier{3071, false, true, false, 120},
-                                         Tier{3072, false, false, true, 250},
-                                         Tier{4096, false, false, true, 250}));
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, QualityTierTest,
+    testing::Values(Tier{512, true, false, false, 80}, Tier{1024, true, false, false, 80},
+                    Tier{1025, false, true, false, 120}, Tier{3071, false, true, false, 120},
+                    Tier{3072, false, false, true, 250}, Tier{4096, false, false, true, 250}));
 
 TEST(QualitySetupTest, OldMaliChipsKeepTheScenesDefaults) {
     testing_support::SceneHarness harness(R"({"objects": [

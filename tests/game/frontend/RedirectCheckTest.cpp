@@ -68,14 +68,14 @@ TEST_P(RedirectCheckTest, StopsPlayOnlyOnARedirectAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RedirectCheckTest,
-    testing::Values(RedirectCase{"Redirect", {200, "redirect=true\n", 0}, true, true},
-                    RedirectCase{"NoRedirect", {200, "redirect=false", 0}, true, false},
-                    RedirectCase{"Empty", {200, "", 0}, true, false},
-                    RedirectCase{"Missing", {404, "redirect=true", 0}, true, false},
-                    RedirectCase{"TooSlow", {200, "redirect=true", 0.5f}, true, false},
-                    RedirectCase{"OverTheCap", {200, std::string(4096, 'x') + "redirect=true", 0},
-                                 true, false},
-                    RedirectCase{"Offline", {200, "redirect=true", 0}, false, false}),
+    testing::Values(
+        RedirectCase{"Redirect", {200, "redirect=true\n", 0}, true, true},
+        RedirectCase{"NoRedirect", {200, "redirect=false", 0}, true, false},
+        RedirectCase{"Empty", {200, "", 0}, true, false},
+        RedirectCase{"Missing", {404, "redirect=true", 0}, true, false},
+        RedirectCase{"TooSlow", {200, "redirect=true", 0.5f}, true, false},
+        RedirectCase{"OverTheCap", {200, std::string(4096, 'x') + "redirect=true", 0}, true, false},
+        RedirectCase{"Offline", {200, "redirect=true", 0}, false, false}),
     [](const testing::TestParamInfo<RedirectCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -29,9 +29,7 @@ protected:
                      [this](bool completed) { closes_.push_back(completed); });
         harness_.Step();
     }
-    bool Press(std::string_view button) {
-        return engine::Button::Press(harness_.scene(), button);
-    }
+    bool Press(std::string_view button) { return engine::Button::Press(harness_.scene(), button); }
 
     testing_support::SceneHarness harness_{R"({"objects": [{"name": "Place"}]})"};
     std::shared_ptr<engine::PreferenceStore> store_ = engine::PreferenceStore::InMemory();
