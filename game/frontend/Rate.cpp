@@ -3,17 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
+#include "game/frontend/SetActive.h"
 #include "platform/rating/RatingPrompt.h"
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
-    if (engine::GameObject* object = handle.Get()) object->SetActive(active);
-}
-
-}  // namespace
-
 void Rate::Awake() {
     auto* prompt = context().services.Find<platform::RatingPrompt>();
     if (!prompt) return;

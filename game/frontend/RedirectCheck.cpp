@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
+#include "game/frontend/SetActive.h"
 #include "platform/web/WebClient.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::string Printable(const std::string& text) {
 void RedirectCheck::Start() {
     engine::Log::Info("init ad");
     Invoke("PlayAds", 2);
-    SetPanelActive(false);
+    SetActive(RedirectPanel, false);
     if (auto* web = context().services.Find<platform::WebClient>()) request_ = web->Get(ConfigPath);
 }
 
@@ -50,7 +51,7 @@ void RedirectCheck::PlayAds() {
 void RedirectCheck::HandleAnswer(const std::string& text) {
     if (text.find(RedirectMark) == std::string::npos) {
         engine::Log::Info("WWW Ok!: " + Printable(text));
-        SetPanelActive(false);
+        SetActive(RedirectPanel, false);
         return;
     }
     engine::Log::Info("Show Redirect Frame : " + Printable(text));
@@ -63,11 +64,7 @@ void RedirectCheck::HandleAnswer(const std::string& text) {
             !object->IsBeingDestroyed())
             controls.push_back(object.get());
     for (engine::GameObject* control : controls) scene().Destroy(*control);
-    SetPanelActive(true);
-}
-
-void RedirectCheck::SetPanelActive(bool active) {
-    if (engine::GameObject* panel = RedirectPanel.Get()) panel->SetActive(active);
+    SetActive(RedirectPanel, true);
 }
 
 }  // namespace game

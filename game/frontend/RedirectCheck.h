@@ -39,7 +39,6 @@ public:
 
 private:
     void HandleAnswer(const std::string& text);
-    void SetPanelActive(bool active);
 
     std::shared_ptr<platform::WebRequest> request_;
 };

@@ -4,19 +4,12 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/data/Resources.h"
+#include "game/frontend/SetActive.h"
 #include "platform/web/WebClient.h"
 
 #include <fmt/format.h>
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
-    if (engine::GameObject* object = handle.Get()) object->SetActive(active);
-}
-
-}  // namespace
-
 std::string UndergroundConfig::ConfigPath(std::string_view version) {
     return fmt::format("{}kavorly_underground_config_{}.json", ConfigFolder, version);
 }

@@ -16,24 +16,34 @@ void Await(const platform::WebRequest& request) {
     ASSERT_TRUE(request.done());
 }
 
-TEST(HttpWebClientTest, AGoodAnswerArrivesWhole) {
+struct AnswerCase {
+    const char* name;
+    LocalWebServer::Reply reply;
+    const char* error;
+    const char* text;
+};
+
+class HttpAnswerTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(HttpAnswerTest, OnlyAWholePlainAnswerIsText) {
+    const AnswerCase& c = GetParam();
     LocalWebServer server;
-    server.Serve("/files/a.txt", {200, "hello", 0});
-    platform::HttpWebClient client(server.baseUrl());
+    server.Serve("/files/a.txt", c.reply);
+    platform::HttpWebClient client(server.baseUrl(), {1, 0.2f, 64});
     auto request = client.Get("/files/a.txt");
     Await(*request);
-    EXPECT_EQ(request->error(), "");
-    EXPECT_EQ(request->text(), "hello");
+    EXPECT_EQ(request->error(), c.error);
+    EXPECT_EQ(request->text(), c.text);
 }
 
-TEST(HttpWebClientTest, ARedirectIsNotFollowed) {
-    LocalWebServer server;
-    server.Serve("/moved", {302, "", 0});
-    platform::HttpWebClient client(server.baseUrl());
-    auto request = client.Get("/moved");
-    Await(*request);
-    EXPECT_EQ(request->error(), "HTTP status 302");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HttpAnswerTest,
+    testing::Values(AnswerCase{"Good", {200, "hello", 0}, "", "hello"},
+                    AnswerCase{"RedirectNotFollowed", {302, "", 0}, "HTTP status 302", ""},
+                    AnswerCase{"ServerError", {500, "oops", 0}, "HTTP status 500", ""},
+                    AnswerCase{
+                        "OverTheCap", {200, std::string(65, 'x'), 0}, "answer over 64 bytes", ""}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST(HttpWebClientTest, PathsAndAddressesFromOutsideAreChecked) {
     LocalWebServer server;
