@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/ads/AdMediation.h"
+#include "game/ads/AdMediationSystem.h"
 #include "game/ads/AdServiceManager.h"
 #include "game/ads/HideForNoAdAvailable.h"
 #include "platform/ads/AdvertComponents.h"
@@ -22,6 +23,9 @@ void InstallAdverts(engine::Runtime& runtime) {
     auto pacing = std::make_shared<AdMediation>(services, *wrapper);
     services.Set(pacing);
     services.Set<Adverts>(pacing);
+    runtime.AddSystemFactory([weak = std::weak_ptr<AdMediation>(pacing)](engine::Scene&) {
+        return std::make_unique<AdMediationSystem>(weak);
+    });
     services.GetOrCreate<engine::RunSummary>().AddSection(
         [weak = std::weak_ptr<AdMediation>(pacing)](engine::Runtime&, nlohmann::json& summary) {
             if (auto live = weak.lock()) summary["adsShown"] = live->pacing().numAdsShown;

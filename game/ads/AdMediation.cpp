@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+// Seconds between regaining focus and the advert request it makes.
+constexpr double kFocusRequestDelay = 2;
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -52,6 +55,23 @@ void AdMediation::ShowRewardedAd(std::function<void()> onRewarded) {
         if (!completed) engine::Log::Info("AdMediation : closed before the end, no reward");
     });
     CountAdvert();
+}
+
+void AdMediation::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    const double since = TimeSinceLastVideo();
+    if (since > 0) {
+        engine::Log::Infof("AdMediation : focus regained {:.1f} s after an advert", since);
+        focusRequestDue_ = clock_() + kFocusRequestDelay;
+    } else {
+        engine::Log::Infof("AdMediation : focus regained, seconds since last advert {:.1f}", since);
+    }
+}
+
+void AdMediation::ServeDueRequest() {
+    if (!focusRequestDue_ || clock_() < *focusRequestDue_) return;
+    focusRequestDue_.reset();
+    ShowInterstitalAd(false);
 }
 
 void AdMediation::HideBanner() {

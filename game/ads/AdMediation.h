@@ -4,6 +4,7 @@
 #include "game/ads/Adverts.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 class Services;
@@ -40,6 +41,11 @@ public:
     void ShowBanner(bool top);
     /// Whether an advert can be shown.
     bool AdAvailable(bool rewarded) const;
+    /// The app gained or lost the player's focus: back after an advert, an interstitial is
+    /// asked for (unforced) two seconds later.
+    void OnApplicationFocus(bool focused);
+    /// Asks for the interstitial a regained focus scheduled, once it is due; called every frame.
+    void ServeDueRequest();
     /// Seconds since the last advert of this process; 0 when none was shown.
     double TimeSinceLastVideo() const;
     /// The pacing state.
@@ -53,6 +59,7 @@ private:
     AdServiceManager& adverts_;
     Clock clock_;
     AdPacing pacing_;
+    std::optional<double> focusRequestDue_;
 };
 
 }  // namespace game

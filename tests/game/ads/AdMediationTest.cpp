@@ -90,6 +90,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, Ask::Interstitial, true}, {600, Ask::Interstitial, true}}}),
     [](const testing::TestParamInfo<PacingCase>& info) { return info.param.name; });
 
+TEST(AdMediationTest, RegainingFocusAfterAnAdvertAsksForOneTwoSecondsLater) {
+    engine::Services services;
+    auto service = std::make_shared<platform::RecordingAdvertService>();
+    services.Set<platform::AdvertService>(service);
+    game::AdServiceManager wrapper(services, "");
+    wrapper.Init();
+    double now = 50;
+    game::AdMediation pacing(services, wrapper, [&now] { return now; });
+    pacing.OnApplicationFocus(true);
+    now += 5;
+    pacing.ServeDueRequest();
+    EXPECT_TRUE(service->shown.empty()) << "no advert yet in this process: nothing scheduled";
+
+    pacing.ShowInterstitalAd(false);
+    now += 600;
+    pacing.OnApplicationFocus(true);
+    now += 1.9;
+    pacing.ServeDueRequest();
+    EXPECT_EQ(service->shown.size(), 1u);
+    now += 0.2;
+    pacing.ServeDueRequest();
+    pacing.ServeDueRequest();
+    EXPECT_EQ(service->shown.size(), 2u);
+    EXPECT_EQ(pacing.pacing().numAdsShown, 2);
+}
+
 TEST(AdServiceManagerTest, NoAdvertsMeansNoneAvailableAndRewardsStillPaid) {
     engine::Services services;
     auto service = std::make_shared<platform::RecordingAdvertService>();
