@@ -15,11 +15,11 @@ class Resources;
 class Scene;
 class Transform;
 
-/// Builds objects from scene data (whole scenes go through SceneBuild). Scene files hold
-/// {"objects": [...], "settings": {...}}; a prefab file holds one object; an instance of it may set
-/// fields of the prefab's components with "overrides": {"Child/Path" or "": {"Type": {"field":
-/// value}}}. Every field is checked: problems are collected with the file, the object path and the
-/// field, and a build with problems leaves nothing behind.
+/// Builds objects from scene data. Scene files hold {"objects": [...], "settings": {...}}; a
+/// prefab file holds one object; an instance of it may set fields of the prefab's components with
+/// "overrides": {"Child/Path" or "": {"Type": {"field": value}}}. Every field is checked: problems
+/// are collected with the file, the object path and the field, and a build with problems leaves
+/// nothing behind.
 class SceneLoader {
 public:
     /// A loader for the registered component types, with resources for prefabs (may be null).

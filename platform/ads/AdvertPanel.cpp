@@ -1,6 +1,7 @@
 #include "platform/ads/AdvertPanel.h"
 
 #include "engine/core/GameExtensions.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,12 @@ void AdvertPanel::SetLabel(std::string_view child, std::string text) {
 
 void AdvertPanel::Update() {
     DesktopAdvertService* service = Service();
-    const DesktopAdvertService::OpenAdvert* advert = service ? service->openAdvert() : nullptr;
+    // A closed panel goes in a frame of its own, never inside the click on its own button.
+    if (!service || !service->Shows(gameObject())) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    const DesktopAdvertService::OpenAdvert* advert = service->openAdvert();
     if (!advert) return;
     service->Tick(time().unscaledDeltaTime());
     SetLabel("Title", advert->card.title);

@@ -8,12 +8,13 @@ class DesktopAdvertService;
 
 /// The panel of a desktop advert or of the consent question: it runs the advert's countdown on
 /// real time, shows the card and the seconds left on its labels ("Title", "Body", "Countdown")
-/// and passes its buttons' clicks to the advertising service.
+/// and passes its buttons' clicks to the advertising service. Once the service no longer shows
+/// it, it removes itself.
 class AdvertPanel : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "AdvertPanel";
 
-    /// Runs the countdown and refreshes the labels.
+    /// Runs the countdown and refreshes the labels, or removes a closed panel.
     void Update() override;
     /// The close button.
     void Close();

@@ -17,7 +17,10 @@ DesktopAdvertService::DesktopAdvertService(engine::SceneManager& scenes,
       available_(available),
       askConsent_(askConsent) {
     if (cards_.empty()) cards_.push_back({"Draventa", "More mischief awaits in every place!"});
-    scenes_.AddLoadedListener([this](engine::Scene& scene) { Present(scene); });
+    // The scene manager may outlive the service: the listener checks that it is still there.
+    scenes_.AddLoadedListener([this, alive = std::weak_ptr<bool>(alive_)](engine::Scene& scene) {
+        if (alive.lock()) Present(scene);
+    });
 }
 
 void DesktopAdvertService::Initialise(const AdvertSetup& setup) {
@@ -67,7 +70,7 @@ void DesktopAdvertService::Close() {
     if (!open_) return;
     OpenAdvert closed = std::move(*open_);
     open_.reset();
-    Remove(panel_);
+    panel_ = {};
     const bool completed = closed.secondsLeft <= 0;
     engine::Log::Infof("adverts: closed {}", completed ? "after its countdown" : "early");
     if (closed.onClosed) closed.onClosed(completed);
@@ -77,7 +80,11 @@ void DesktopAdvertService::AnswerConsent(bool given) {
     store_.SetInt(ConsentKey, given ? 1 : 0);
     store_.Save();
     askingConsent_ = false;
-    Remove(consentPanel_);
+    consentPanel_ = {};
+}
+
+bool DesktopAdvertService::Shows(const engine::GameObject& panel) const {
+    return panel_.Get() == &panel || consentPanel_.Get() == &panel;
 }
 
 void DesktopAdvertService::Present(engine::Scene& scene) {

@@ -4,6 +4,7 @@
 #include "platform/ads/AdvertService.h"
 #include "platform/ads/PromotionCard.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,9 @@ public:
     void Close();
     /// Stores the player's answer to the consent question.
     void AnswerConsent(bool given);
+    /// Whether a panel is the one of the open advert or of the consent question; a panel
+    /// that is neither any more removes itself.
+    bool Shows(const engine::GameObject& panel) const;
 
 private:
     void Present(engine::Scene& scene);
@@ -92,6 +96,7 @@ private:
     size_t nextCard_ = 0;
     std::optional<OpenAdvert> open_;
     engine::Handle<engine::GameObject> panel_, banner_, consentPanel_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

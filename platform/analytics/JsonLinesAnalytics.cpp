@@ -25,6 +25,11 @@ JsonLinesAnalytics::~JsonLinesAnalytics() {
 }
 
 void JsonLinesAnalytics::RecordEvent(const std::string& name, const Parameters& parameters) {
+    // The writer cannot log from its thread; the game's thread says it once.
+    if (writeFailed_ && !warned_) {
+        warned_ = true;
+        engine::Log::Warningf("analytics: cannot write {}; events are dropped", file_.string());
+    }
     nlohmann::json data = nlohmann::json::object();
     for (const auto& [key, value] : parameters) data[key] = value;
     const auto now = std::chrono::system_clock::now();
@@ -65,10 +70,7 @@ void JsonLinesAnalytics::Append(const std::string& line) {
         std::filesystem::rename(file_, rotated_, error);
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << line << '\n';
-    if (!out && !warned_) {
-        warned_ = true;  // one line is enough: the game goes on without its analytics
-        engine::Log::Warningf("analytics: cannot write {}", file_.string());
-    }
+    if (!out) writeFailed_ = true;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/analytics/Analytics.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,7 @@ private:
     std::deque<std::string> queue_;
     bool writing_ = false;
     bool stopping_ = false;
+    std::atomic<bool> writeFailed_ = false;
     bool warned_ = false;
     std::thread writer_;
 };
