@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "game/ads/AdComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
@@ -15,12 +16,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPetComponents(registry);
     RegisterInteractionComponents(registry);
     RegisterFrontendComponents(registry);
+    RegisterAdComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
     engine::InstallEngine(runtime, engine);
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
+    InstallAdverts(runtime);
 }
 
 }  // namespace game

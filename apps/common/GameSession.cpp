@@ -1,5 +1,7 @@
 #include "common/GameSession.h"
 
+#include "common/PlatformServices.h"
+
 #include "engine/data/Resources.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/scripting/RunSummary.h"
@@ -15,9 +17,13 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
     runtime.services().GetOrCreate<engine::RunSummary>();
     engine::DeviceInfo& device = engine::DeviceInfo::Of(runtime.services());
     device.memoryMb = options.memoryMb;
-    device.qualityLevel = options.quality;
+    device.SetQualityLevel(options.quality);
     game::InstallGame(runtime, engine);
-    if (!game::Profile::Open(runtime, options.profile, problem)) return nullptr;
+    std::shared_ptr<engine::PreferenceStore> store =
+        game::Profile::Open(runtime, options.profile, problem);
+    if (!store) return nullptr;
+    InstallPlatformServices(runtime, options, *store);
+    runtime.scenes().SetAsyncBudget({.objectsPerFrame = options.loadObjectsPerFrame});
     game::RegisterGameScriptSteps(session->script_);
     if (options.script) {
         auto text = engine::Resources::ReadFile(*options.script);

@@ -1,8 +1,21 @@
 #include "RunOptions.h"
 
+#include "platform/web/HttpWebClient.h"
+
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <iostream>
+
+int RunOptions::MachineMemoryMb() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 4096;
+    const long long megabytes = static_cast<long long>(pages) * pageSize / (1024 * 1024);
+    return static_cast<int>(std::clamp<long long>(megabytes, 64, 1048576));
+}
 
 void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std::string& script) {
     app.add_option("--content", options.content, "content folder")->check(CLI::ExistingDirectory);
@@ -16,6 +29,18 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
     app.add_option("--script", script, "input script, one JSON step per line")
         ->check(CLI::ExistingFile);
     app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();
+    app.add_flag(
+        "--no-ads", [&options](std::int64_t) { options.adsAvailable = false; },
+        "never show adverts");
+    app.add_option("--web-base", options.webBase,
+                   "the maker's web server, http://host[:port] (default: offline)")
+        ->check(CLI::Validator(
+            [](const std::string& url) {
+                return platform::HttpWebClient::IsBaseAddress(url)
+                           ? std::string()
+                           : "expected http://host[:port], got '" + url + "'";
+            },
+            "URL", "web base address"));
 }
 
 void FinishRunOptions(RunOptions& options, const std::string& profile, const std::string& script) {

@@ -16,14 +16,29 @@ struct RunOptions {
     std::filesystem::path content = DRAVENTA_CONTENT_DIR;
     /// Profile folder holding the settings file; none keeps settings in memory.
     std::optional<std::filesystem::path> profile;
-    /// Device memory in megabytes.
-    int memoryMb = 4096;
+    /// Device memory in megabytes (this machine's memory unless set).
+    int memoryMb = MachineMemoryMb();
     /// Quality level, from 0 (very low) to 5 (ultra).
     int quality = 3;
     /// Input script, JSON lines.
     std::optional<std::filesystem::path> script;
     /// Seed of the random source.
     uint64_t seed = 1;
+    /// Whether adverts can be shown (--no-ads switches them off).
+    bool adsAvailable = true;
+    /// Base address of the maker's web server ("http://host:port"); empty: offline.
+    std::string webBase;
+    /// Whether outside services show themselves on the desktop (advert panels, the clipboard,
+    /// the browser) rather than only recording what they were asked.
+    bool desktopServices = false;
+    /// Whether the player may be asked questions (advert consent); not in unattended runs.
+    bool askPlayer = false;
+    /// Top-level objects an asynchronous load builds per frame; 0 builds within a time budget
+    /// instead, which depends on the machine's speed.
+    int loadObjectsPerFrame = 0;
+
+    /// This machine's memory in megabytes (4096 when it cannot be read).
+    static int MachineMemoryMb();
 };
 
 /// Adds the shared options to a command line; call FinishRunOptions after parsing.

@@ -4,6 +4,8 @@
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, int& exitStatus) {
     SimOptions options;
+    // A headless run loads a scene in the same frames every time.
+    options.loadObjectsPerFrame = 250;
     CLI::App app(
         "Draventa headless runner: plays a scene at the fixed step and prints a JSON summary");
     std::string profile;

@@ -7,6 +7,7 @@
 
 std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exitStatus) {
     ClientOptions options;
+    options.desktopServices = true;
     CLI::App app("Draventa: steer your pet through the places and make mischief");
     std::string profile;
     std::string script;
@@ -34,5 +35,9 @@ std::optional<ClientOptions> ParseClientOptions(int argc, char** argv, int& exit
             options.profile = std::filesystem::path(home) / ".local/share/draventa";
     }
     if (!screenshot.empty()) options.screenshot = screenshot;
+    // Repeatable runs load a scene in the same frames every time.
+    if (options.fixedStep || options.screenshot) options.loadObjectsPerFrame = 250;
+    // A screenshot run has nobody to answer questions.
+    options.askPlayer = !options.screenshot;
     return options;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/BuildGuards.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/ReadContext.h"
@@ -23,18 +24,6 @@ bool IsObjectKey(std::string_view key) {
     return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
 }
 
-// Keeps the scene in building mode for the lifetime of the guard, so new objects stay asleep.
-class BuildingGuard {
-public:
-    explicit BuildingGuard(Scene& scene) : scene_(scene) { scene_.SetBuilding(true); }
-    ~BuildingGuard() { scene_.SetBuilding(false); }
-    BuildingGuard(const BuildingGuard&) = delete;
-    BuildingGuard& operator=(const BuildingGuard&) = delete;
-
-private:
-    Scene& scene_;
-};
-
 template <class V>
 void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, ReadContext& context) {
     auto it = spec.find(key);
@@ -44,49 +33,7 @@ void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, Read
     context.SetField({});
 }
 
-// Any conversion the field readers did not check still ends as an error of the file, never as an
-// exception out of the loader.
-template <class F>
-void GuardConversions(ReadContext& context, F build) {
-    try {
-        build();
-    } catch (const nlohmann::json::exception& problem) {
-        context.Error(problem.what());
-    }
-}
-
 }  // namespace
-
-std::vector<std::string> SceneLoader::BuildScene(const nlohmann::json& document,
-                                                 const std::string& fileName, Scene& scene) {
-    ReadContext context(fileName, scene, resources_);
-    BuildingGuard building(scene);
-    if (!document.is_object()) {
-        context.Error("a scene file holds an object with \"objects\"");
-        return context.Errors();
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (key == "settings") {
-            if (value.is_object())
-                scene.SetSettings(value);
-            else
-                context.Error("\"settings\" must be an object");
-        } else if (key != "objects") {
-            context.Error(fmt::format("unknown key '{}'", key));
-        }
-    }
-    auto objects = document.find("objects");
-    if (objects == document.end() || !objects->is_array()) {
-        context.Error("\"objects\" must be an array of objects");
-        return context.Errors();
-    }
-    GuardConversions(context, [&] {
-        for (const nlohmann::json& spec : *objects)
-            BuildObject(spec, scene, nullptr, {}, context, 0, true);
-        context.ResolveReferences();
-    });
-    return context.Errors();
-}
 
 GameObject* SceneLoader::InstantiatePrefab(std::string_view prefabPath, Scene& scene,
                                            Transform* parent) {

@@ -26,9 +26,6 @@ public:
     SceneLoader(const ComponentRegistry& registry, const Resources* resources)
         : registry_(registry), resources_(resources) {}
 
-    /// Builds a scene document into an empty scene, asleep; the problems found (none on success).
-    std::vector<std::string> BuildScene(const nlohmann::json& document, const std::string& fileName,
-                                        Scene& scene);
     /// Builds a prefab instance, asleep, under a parent; nullptr (problems logged) on failure.
     GameObject* InstantiatePrefab(std::string_view prefabPath, Scene& scene, Transform* parent);
     /// Builds one object document, asleep, under a parent; nullptr (problems logged) on failure.
@@ -36,6 +33,8 @@ public:
                              Scene& scene, Transform* parent);
 
 private:
+    friend class SceneBuild;
+
     GameObject* BuildObject(const nlohmann::json& spec, Scene& scene, Transform* parent,
                             const std::string& parentPath, ReadContext& context, int depth,
                             bool isRoot);

@@ -11,7 +11,8 @@ class WindowCapture : public ScreenCapture {
 public:
     /// A capture of a window that outlives it.
     explicit WindowCapture(const DesktopWindow& window) : window_(window) {}
-    /// The frame as it was last drawn (the back buffer keeps it until the next draw), top row first.
+    /// The frame as it was last drawn (the back buffer keeps it until the next draw), top row
+    /// first.
     CaptureResult Capture() override;
 
 private:

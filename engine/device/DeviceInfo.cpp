@@ -32,7 +32,7 @@ std::string DeviceInfo::SetOption(std::string_view option, std::string_view valu
     if (option == "--quality") {
         for (size_t i = 0; i < kQualityNames.size(); ++i) {
             if (kQualityNames[i] == value) {
-                qualityLevel = static_cast<int>(i);
+                SetQualityLevel(static_cast<int>(i));
                 return {};
             }
         }
@@ -40,7 +40,7 @@ std::string DeviceInfo::SetOption(std::string_view option, std::string_view valu
             number >= static_cast<int>(kQualityNames.size()))
             return fmt::format("--quality: expected a level from 0 to {} or its name, got '{}'",
                                kQualityNames.size() - 1, value);
-        qualityLevel = number;
+        SetQualityLevel(number);
         return {};
     }
     return fmt::format("unknown device option '{}'", option);

@@ -25,10 +25,19 @@ struct DeviceInfo {
     int textureLimit = 0;
     /// Whether textures use anisotropic filtering.
     bool anisotropicFiltering = true;
+    /// Whether lights may cast shadows.
+    bool shadows = true;
+    /// The lowest quality level with shadows.
+    static constexpr int FirstShadowedQuality = 2;
 
     /// Applies a command-line option ("--memory-mb" with megabytes from 64 to 1048576,
     /// "--quality" with a level index or name); returns a problem naming the option, or empty.
     std::string SetOption(std::string_view option, std::string_view value);
+    /// Chooses a quality level and the shadows it allows.
+    void SetQualityLevel(int level) {
+        qualityLevel = level;
+        shadows = level >= FirstShadowedQuality;
+    }
     /// The name of the current quality level.
     std::string_view qualityName() const;
     /// The device of a process (made with the defaults on first use).

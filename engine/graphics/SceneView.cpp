@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/graphics/RibbonMesh.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -97,7 +98,7 @@ SceneView CollectSceneView(Scene& scene) {
         view.settings.lightColor = {light->color.r * light->intensity,
                                     light->color.g * light->intensity,
                                     light->color.b * light->intensity, 1};
-        view.settings.shadows = light->shadows;
+        view.settings.shadows = light->shadows && DeviceInfo::Of(scene.context().services).shadows;
         break;
     }
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {

@@ -1,7 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/core/Scene.h"
-#include "engine/data/SceneLoader.h"
+#include "engine/data/SceneBuild.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ Runtime::Runtime(RuntimeOptions options)
     : random_(options.seed),
       resources_(std::move(options.contentRoot)),
       scenes_([this](const std::string& name, std::vector<std::string>& problems) {
-          return BuildSceneFile(name, problems);
+          return StartSceneFile(name, problems);
       }),
       context_{time_, random_, input_, resources_, registry_, scenes_, services_} {
     scenes_.AddBeforeChangeListener([this] { Flush(); });
@@ -38,15 +38,12 @@ std::unique_ptr<Scene> Runtime::CreateScene(std::string name) {
 std::unique_ptr<Scene> Runtime::BuildScene(std::string name, const nlohmann::json& document,
                                            const std::string& fileName,
                                            std::vector<std::string>& problems) {
-    std::unique_ptr<Scene> scene = CreateScene(std::move(name));
-    SceneLoader loader(registry_, &resources_);
-    problems = loader.BuildScene(document, fileName, *scene);
-    if (!problems.empty()) return nullptr;
-    return scene;
+    SceneBuild build(registry_, &resources_, document, fileName, CreateScene(std::move(name)));
+    return build.Complete(problems);
 }
 
-std::unique_ptr<Scene> Runtime::BuildSceneFile(const std::string& name,
-                                               std::vector<std::string>& problems) {
+std::unique_ptr<SceneBuild> Runtime::StartSceneFile(const std::string& name,
+                                                    std::vector<std::string>& problems) {
     if (!SceneManager::IsValidSceneName(name)) {
         problems = {
             fmt::format("'{}' is not a scene name (letters, digits, '_' and '-' only)", name)};
@@ -60,7 +57,8 @@ std::unique_ptr<Scene> Runtime::BuildSceneFile(const std::string& name,
         return nullptr;
     }
     std::optional<std::filesystem::path> file = resources_.Locate(path);
-    return BuildScene(name, *document, file ? file->string() : path, problems);
+    return std::make_unique<SceneBuild>(registry_, &resources_, *document,
+                                        file ? file->string() : path, CreateScene(name));
 }
 
 void Runtime::Tick(float realSeconds) {

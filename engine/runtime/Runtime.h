@@ -20,6 +20,7 @@
 namespace engine {
 
 class Scene;
+class SceneBuild;
 class SceneSystem;
 
 /// Settings of one engine run.
@@ -77,8 +78,8 @@ public:
     void Flush();
 
 private:
-    std::unique_ptr<Scene> BuildSceneFile(const std::string& name,
-                                          std::vector<std::string>& problems);
+    std::unique_ptr<SceneBuild> StartSceneFile(const std::string& name,
+                                               std::vector<std::string>& problems);
 
     ComponentRegistry registry_;
     Time time_;

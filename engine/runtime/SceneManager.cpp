@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/SceneBuild.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -34,9 +36,15 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view na
     return load;
 }
 
+std::unique_ptr<Scene> SceneManager::Build(const std::string& name,
+                                           std::vector<std::string>& problems) {
+    std::unique_ptr<SceneBuild> build = builder_(name, problems);
+    return build ? build->Complete(problems) : nullptr;
+}
+
 bool SceneManager::LoadNow(std::string_view name, std::vector<std::string>* problems) {
     std::vector<std::string> found;
-    std::unique_ptr<Scene> scene = builder_(std::string(name), found);
+    std::unique_ptr<Scene> scene = Build(std::string(name), found);
     if (!scene) {
         if (problems)
             *problems = std::move(found);
@@ -67,29 +75,39 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::AdvanceAsync(AsyncSceneLoad& load) {
-    switch (load.stage_) {
-        case 0:
-            load.progress_ = 0.1f;
-            load.stage_ = 1;
-            return;
-        case 1: {
-            std::vector<std::string> problems;
-            load.built_ = builder_(load.sceneName_, problems);
-            if (!load.built_) {
-                for (const std::string& problem : problems) Log::Error(problem);
-                load.failed_ = load.done_ = true;
-                return;
-            }
-            load.progress_ = 0.9f;
-            load.stage_ = 2;
-            return;
-        }
-        default:
-            if (!load.allowSceneActivation) return;
-            Activate(std::move(load.built_));
-            load.progress_ = 1;
-            load.done_ = true;
+    if (load.built_) {
+        if (!load.allowSceneActivation) return;
+        Activate(std::move(load.built_));
+        load.progress_ = 1;
+        load.done_ = true;
+        return;
     }
+    std::vector<std::string> problems;
+    if (!load.started_) {
+        load.started_ = true;
+        load.build_ = builder_(load.sceneName_, problems);
+    }
+    if (load.build_) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<float>(budget_.seconds));
+        int built = 0;
+        while (load.build_->BuildNext()) {
+            ++built;
+            if (budget_.objectsPerFrame > 0 ? built >= budget_.objectsPerFrame
+                                            : Clock::now() >= end)
+                break;
+        }
+        load.progress_ = 0.9f * load.build_->share();
+        if (!load.build_->built()) return;
+        problems = load.build_->Finish();
+        if (problems.empty()) load.built_ = load.build_->TakeScene();
+        load.build_.reset();
+        if (load.built_) return;
+    }
+    for (const std::string& problem : problems) Log::Error(problem);
+    load.failed_ = load.done_ = true;
 }
 
 }  // namespace engine

@@ -10,8 +10,11 @@
 
 namespace engine {
 
-/// A scene load spread over frames, with progress. Like a phone engine's, its progress stops at
-/// 0.9 until activation is allowed.
+class SceneBuild;
+
+/// A scene load spread over frames, with progress: the share of the scene's objects built,
+/// scaled to 0.9. Like a phone engine's, it stops at 0.9 until activation is allowed, and the
+/// built scene becomes the running one in a frame of its own.
 class AsyncSceneLoad {
 public:
     AsyncSceneLoad();
@@ -31,19 +34,30 @@ private:
     friend class SceneManager;
     std::string sceneName_;
     float progress_ = 0;
-    int stage_ = 0;
+    bool started_ = false;
     bool done_ = false;
     bool failed_ = false;
+    std::unique_ptr<SceneBuild> build_;
     std::unique_ptr<Scene> built_;
+};
+
+/// How much building of asynchronous loads one frame may do.
+struct AsyncLoadBudget {
+    /// Wall-clock seconds of building per frame (at least one object is built each frame).
+    float seconds = 0.008f;
+    /// When above 0, a fixed count of top-level objects per frame instead of the clock, so a
+    /// headless run loads in the same frames every time.
+    int objectsPerFrame = 0;
 };
 
 /// Loads scenes by name from content/scenes/NAME.json. A load replaces the current scene at the
 /// end of the frame; a scene file with problems is reported and the current scene stays.
 class SceneManager {
 public:
-    /// Builds a named scene from its file: the scene, or nullptr with the problems filled in.
-    using SceneBuilder = std::function<std::unique_ptr<Scene>(const std::string& name,
-                                                              std::vector<std::string>& problems)>;
+    /// Starts building a named scene from its file: the build, or nullptr with the problems
+    /// filled in.
+    using SceneBuilder = std::function<std::unique_ptr<SceneBuild>(
+        const std::string& name, std::vector<std::string>& problems)>;
 
     /// A manager that builds scenes with a builder.
     explicit SceneManager(SceneBuilder builder) : builder_(std::move(builder)) {}
@@ -72,13 +86,17 @@ public:
     void AddLoadedListener(std::function<void(Scene&)> listener) {
         loaded_.push_back(std::move(listener));
     }
+    /// How much one frame may build of asynchronous loads.
+    void SetAsyncBudget(AsyncLoadBudget budget) { budget_ = budget; }
     /// Whether a name can name a scene file (letters, digits, '_' and '-').
     static bool IsValidSceneName(std::string_view name);
 
 private:
     void AdvanceAsync(AsyncSceneLoad& load);
+    std::unique_ptr<Scene> Build(const std::string& name, std::vector<std::string>& problems);
 
     SceneBuilder builder_;
+    AsyncLoadBudget budget_;
     std::unique_ptr<Scene> active_;
     std::string pending_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;

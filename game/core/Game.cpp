@@ -9,11 +9,13 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adverts.h"
 #include "game/core/AchievementHandler.h"
 #include "game/core/AchievementTable.h"
 #include "game/core/AsciiText.h"
@@ -30,10 +32,9 @@
 #include "game/frontend/ItemUnlocks.h"
 #include "game/frontend/WearItems.h"
 #include "game/interactions/ItemInteract.h"
-#include "game/services/Adverts.h"
-#include "game/services/Analytics.h"
-#include "game/services/RatingPrompt.h"
-#include "game/services/ShareSheet.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/rating/RatingPrompt.h"
+#include "platform/share/ShareSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,8 @@ void Game::Start() {
         StartRot = player->transform().eulerAngles();
     }
     TotalScore() = 0;
+    if (!Contains(sceneName, "Tutorial"))
+        engine::DeviceInfo::Of(context().services).shadows = false;
     if (!Contains(sceneName, "Redirect")) time().SetTimeScale(1);
     SetActive(Roof, true);
     if (engine::Text* label = SceneLoading::FindLabel(scene())) {
@@ -246,7 +249,7 @@ void Game::Start() {
     ApplyDrawDistance();
     TargetFollowCamera(transform());
     if (!survival)
-        if (Analytics* analytics = context().services.Find<Analytics>())
+        if (platform::Analytics* analytics = context().services.Find<platform::Analytics>())
             analytics->RecordEvent("level", {{"name", sceneName}});
     Invoke("ClearAchievements", 2);
     coinsManager_ = scene().FindObjectOfType<CoinsManager>();
@@ -475,11 +478,12 @@ void Game::HideLoading() {
 }
 
 void Game::DoInGameRating() {
-    const RatingPrompt* prompt = context().services.Find<RatingPrompt>();
+    const platform::RatingPrompt* prompt = context().services.Find<platform::RatingPrompt>();
     const std::string url = prompt ? prompt->RateUrl() : std::string();
     engine::Log::Info("Rating url : " + url);
     if (url.empty()) return;
-    if (ShareSheet* links = context().services.Find<ShareSheet>()) links->OpenUrl(url);
+    if (platform::ShareSheet* links = context().services.Find<platform::ShareSheet>())
+        links->OpenUrl(url);
     SettingsStore::Set(SettingsKeys::RatedVersion, 1);
     SettingsStore::Save();
 }
@@ -545,7 +549,7 @@ void Game::HideTimeCompleteTrial() {
 }
 
 void Game::TweetTimeTrialScore() {
-    ShareSheet* share = context().services.Find<ShareSheet>();
+    platform::ShareSheet* share = context().services.Find<platform::ShareSheet>();
     if (!share) return;
     share->Share("Come Play!",
                  fmt::format("I just scored {} on Draventa. It's super fun! #draventa android: {} "

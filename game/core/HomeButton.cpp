@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Adverts.h"
 #include "game/core/SceneLoading.h"
-#include "game/services/Adverts.h"
 
 namespace game {
 

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace game {
 
-/// Registers the start menu's component types (this folder's explicit list).
+/// Registers the front end's component types: the start menu, loading, quality, editions, the
+/// remote switch and the menu helpers (this folder's explicit list).
 void RegisterFrontendComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -11,11 +11,21 @@ namespace game {
 std::string& MenuHandover::CustomMultiplayerRoomName() {
     return GameProcessState::Get().customMultiplayerRoomName;
 }
-std::string& MenuHandover::MultiplayerName() { return GameProcessState::Get().multiplayerName; }
-bool& MenuHandover::MultiplayerScoreboard() { return GameProcessState::Get().multiplayerScoreboard; }
-bool& MenuHandover::GameStarted() { return GameProcessState::Get().gameStarted; }
-bool& MenuHandover::SkipStartPanel() { return GameProcessState::Get().skipStartPanel; }
-std::string& MenuHandover::RateURL() { return GameProcessState::Get().rateUrl; }
+std::string& MenuHandover::MultiplayerName() {
+    return GameProcessState::Get().multiplayerName;
+}
+bool& MenuHandover::MultiplayerScoreboard() {
+    return GameProcessState::Get().multiplayerScoreboard;
+}
+bool& MenuHandover::GameStarted() {
+    return GameProcessState::Get().gameStarted;
+}
+bool& MenuHandover::SkipStartPanel() {
+    return GameProcessState::Get().skipStartPanel;
+}
+std::string& MenuHandover::RateURL() {
+    return GameProcessState::Get().rateUrl;
+}
 
 void MenuHandover::RecordPet(const std::string& petName, bool isCat) {
     SettingsStore::Set(SettingsKeys::PetName, petName);

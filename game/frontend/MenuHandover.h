@@ -6,9 +6,9 @@
 namespace game {
 
 /// What the start menu hands to the scene it loads and keeps for its own next start, for the
-/// life of the process (held in the game's process state): the multiplayer room, name and scoreboard switch, and the menu's flags.
-/// The chosen pet, accessory and pet type go to the level play controller's fields (`Game`)
-/// and the mode to `GameMode`, where the places read them.
+/// life of the process (held in the game's process state): the multiplayer room, name and
+/// scoreboard switch, and the menu's flags. The chosen pet, accessory and pet type go to the level
+/// play controller's fields (`Game`) and the mode to `GameMode`, where the places read them.
 struct MenuHandover {
     /// Version number the multiplayer setup puts into the networking service's game version.
     static constexpr int MultiplayerVersion = 26;

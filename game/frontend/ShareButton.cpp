@@ -4,7 +4,7 @@
 #include "engine/core/Services.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frontend/ShareUtil.h"
-#include "game/services/ShareSheet.h"
+#include "platform/share/ShareSheet.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void ShareButton::Describe(engine::TypeBuilder& b) {
 }
 
 void ShareButton::OnClick() {
-    if (ShareSheet* sheet = context().services.Find<ShareSheet>())
+    if (platform::ShareSheet* sheet = context().services.Find<platform::ShareSheet>())
         sheet->Share("I'm playing Draventa.",
                      "You should play too! " + std::string(ShareUtil::GooglePlayLink));
 }

@@ -1,7 +1,7 @@
 #include "game/frontend/ShareUtil.h"
 
 #include "engine/core/Services.h"
-#include "game/services/ShareSheet.h"
+#include "platform/share/ShareSheet.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@ void ShareUtil::ShowShare(engine::Services& services) {
 }
 
 void ShareUtil::KavorlyShare(engine::Services& services) {
-    ShareSheet* sheet = services.Find<ShareSheet>();
+    platform::ShareSheet* sheet = services.Find<platform::ShareSheet>();
     if (!sheet) return;
     sheet->Share("I'm playing Kavorly",
                  fmt::format("It's super fun! You should play too! #draventa\nGoogle Play: {}\n"
@@ -21,7 +21,8 @@ void ShareUtil::KavorlyShare(engine::Services& services) {
 }
 
 void ShareUtil::OpenUrl(engine::Services& services, std::string_view url) {
-    if (ShareSheet* sheet = services.Find<ShareSheet>()) sheet->OpenUrl(std::string(url));
+    if (platform::ShareSheet* sheet = services.Find<platform::ShareSheet>())
+        sheet->OpenUrl(std::string(url));
 }
 
 }  // namespace game

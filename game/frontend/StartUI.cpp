@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "game/ads/Adverts.h"
 #include "game/core/AchievementTable.h"
 #include "game/core/AsciiText.h"
 #include "game/core/Game.h"
@@ -33,12 +34,11 @@
 #include "game/frontend/ShippedScenes.h"
 #include "game/frontend/Shop.h"
 #include "game/frontend/WearItems.h"
-#include "game/services/Adverts.h"
-#include "game/services/Analytics.h"
 #include "game/services/PersistentDataFolder.h"
-#include "game/services/RatingPrompt.h"
 #include "game/services/RemoteFlags.h"
 #include "game/services/RewardedAdverts.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/rating/RatingPrompt.h"
 
 #include <fmt/format.h>
 
@@ -90,8 +90,9 @@ std::string TextOf(const engine::Handle<engine::InputField>& input) {
 }
 
 }  // namespace
-StartUI* StartUI::Instance() { return GameProcessState::Get().startUi.Get(); }
-
+StartUI* StartUI::Instance() {
+    return GameProcessState::Get().startUi.Get();
+}
 
 void StartUI::Describe(engine::TypeBuilder& b) {
     b.Field("PetIAPInfo", &StartUI::PetIAPInfo)
@@ -306,7 +307,7 @@ void StartUI::ColourQualityButtons() {
 }
 
 void StartUI::SetMarketUrls() {
-    if (RatingPrompt* rating = context().services.Find<RatingPrompt>())
+    if (platform::RatingPrompt* rating = context().services.Find<platform::RatingPrompt>())
         MenuHandover::RateURL() = rating->RateUrl();
 }
 
@@ -613,7 +614,7 @@ void StartUI::ShowRewardedVideo() {
 void StartUI::ShowRateRewarded() {
     HideShopPanel();
     SettingsStore::Set(SettingsKeys::RateRewarded, true);
-    if (RatingPrompt* rating = context().services.Find<RatingPrompt>())
+    if (platform::RatingPrompt* rating = context().services.Find<platform::RatingPrompt>())
         if (const std::string url = rating->RateUrl(); !url.empty()) {
             OpenUrl(url);
             SettingsStore::Set(SettingsKeys::RatedVersion, 1);
@@ -842,7 +843,7 @@ void StartUI::ShowInterstitial(bool force) {
 }
 
 void StartUI::RecordEvent(const std::string& key, const std::string& value) {
-    if (Analytics* analytics = context().services.Find<Analytics>())
+    if (platform::Analytics* analytics = context().services.Find<platform::Analytics>())
         analytics->RecordEvent("level", {{key, value}});
 }
 

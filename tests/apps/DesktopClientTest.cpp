@@ -361,7 +361,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, HouseLayout,
                                          glm::vec2(960, 540), glm::vec2(2560, 1080),
                                          glm::vec2(2560, 1440)));
 
-
 TEST(DesktopClient, FramesWithoutAScreenshotQuitAfterThem) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
@@ -419,9 +418,10 @@ TEST(DesktopClient, ThePhotoPanelWritesWhatTheWindowShows) {
     std::filesystem::path script = dir.Path() / "photo.jsonl";
     std::FILE* file = std::fopen(script.c_str(), "w");
     ASSERT_NE(file, nullptr);
-    std::fputs("{\"wait\": 0.5}\n{\"tap\": \"PhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n"
-               "{\"tap\": \"TakePhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n",
-               file);
+    std::fputs(
+        "{\"wait\": 0.5}\n{\"tap\": \"PhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n"
+        "{\"tap\": \"TakePhotoButton\", \"seconds\": 3}\n{\"wait\": 0.5}\n",
+        file);
     std::fclose(file);
     ClientRun run;
     run.content = DRAVENTA_CONTENT_DIR;

@@ -5,13 +5,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/RecordingAdverts.h"
 #include "game/frontend/MenuHandover.h"
 #include "game/frontend/StartUI.h"
 #include "game/services/FixedRemoteFlags.h"
-#include "game/services/RecordingAdverts.h"
-#include "game/services/RecordingAnalytics.h"
 #include "game/services/RecordingRewardedAdverts.h"
-#include "game/services/RecordingShareSheet.h"
+#include "platform/analytics/RecordingAnalytics.h"
+#include "platform/share/RecordingShareSheet.h"
 #include "tests/game/core/PlaceFixture.h"
 
 #include <memory>
@@ -109,9 +109,9 @@ public:
         : Place(contentRoot) {
         auto& services = runtime().services();
         services.Set<game::Adverts>(adverts);
-        services.Set<game::Analytics>(analytics);
+        services.Set<platform::Analytics>(analytics);
         services.Set<game::RewardedAdverts>(rewarded);
-        services.Set<game::ShareSheet>(share);
+        services.Set<platform::ShareSheet>(share);
         services.Set<game::RemoteFlags>(flags);
         Load("DavIruStart", document);
     }
@@ -126,12 +126,12 @@ public:
     bool Shown(const std::string& path) { return Object(path).activeSelf(); }
 
     std::shared_ptr<game::RecordingAdverts> adverts = std::make_shared<game::RecordingAdverts>();
-    std::shared_ptr<game::RecordingAnalytics> analytics =
-        std::make_shared<game::RecordingAnalytics>();
+    std::shared_ptr<platform::RecordingAnalytics> analytics =
+        std::make_shared<platform::RecordingAnalytics>();
     std::shared_ptr<game::RecordingRewardedAdverts> rewarded =
         std::make_shared<game::RecordingRewardedAdverts>();
-    std::shared_ptr<game::RecordingShareSheet> share =
-        std::make_shared<game::RecordingShareSheet>();
+    std::shared_ptr<platform::RecordingShareSheet> share =
+        std::make_shared<platform::RecordingShareSheet>();
     std::shared_ptr<game::FixedRemoteFlags> flags = std::make_shared<game::FixedRemoteFlags>();
 };
 

@@ -64,7 +64,7 @@ TEST_F(MenuStartTest, StartUpOwnsTheFreeItemsNamesThePlayerAndRestoresTheLastCho
     EXPECT_EQ(menu.Get<engine::InputField>("UI/Multiplayer/Name").text, name);
     ASSERT_FALSE(menu.analytics->events.empty());
     EXPECT_EQ(menu.analytics->events[0].parameters,
-              (game::Analytics::Parameters{{"name", "DavIruStart"}}));
+              (platform::Analytics::Parameters{{"name", "DavIruStart"}}));
 }
 
 }  // namespace
