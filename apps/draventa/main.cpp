@@ -15,6 +15,7 @@
 #include "engine/desktop/WindowCapture.h"
 #include "engine/device/PngEncoder.h"
 #include "engine/graphics/SceneView.h"
+#include "game/ads/AdMediation.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 
@@ -77,11 +78,18 @@ int main(int argc, char** argv) {
     bool showStats = false;
     engine::FrameStats stats;
     FocusPause focusPause;
+    bool wasFocused = true;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
         if (!window->PumpEvents(runtime.input())) break;
-        focusPause.Update(window->focused() || options->screenshot.has_value(), runtime.time(),
-                          engine::AudioMixer::Of(runtime.context()));
+        const bool focused = window->focused() || options->screenshot.has_value();
+        if (focused != wasFocused) {
+            // Back from an advert's store page or another window, the pacing may ask for one.
+            if (auto* adverts = runtime.services().Find<game::AdMediation>())
+                adverts->OnApplicationFocus(focused);
+            wasFocused = focused;
+        }
+        focusPause.Update(focused, runtime.time(), engine::AudioMixer::Of(runtime.context()));
         ApplySoundSwitch(runtime, options->mute || focusPause.paused());
         auto now = std::chrono::steady_clock::now();
         float real = std::chrono::duration<float>(now - last).count();

@@ -4,6 +4,7 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "game/frontend/SetActive.h"
+#include "game/frontend/StartUI.h"
 #include "platform/rating/RatingPrompt.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void Rate::OnDisable() {
 void Rate::ShowRatingPrompt() {
     engine::Log::Warning("ShowRatingPrompt");
     SetActive(RatePanel, true);
+    if (StartUI* menu = StartUI::Instance()) menu->ShowHideGameItems(false);
 }
 
 void Rate::DoRating() {
@@ -54,6 +56,7 @@ void Rate::CloseRatePanel() {
         prompt->MarkDeclinedThisVersion();
     SetActive(RatePanel, false);
     SetActive(BadRatePanel, false);
+    if (StartUI* menu = StartUI::Instance()) menu->ShowHideGameItems(true);
 }
 
 }  // namespace game

@@ -194,4 +194,23 @@ TEST_F(MenuHelpersTest, TheIconToolWritesOneIconPerPetAndAccessory) {
     EXPECT_EQ(menu.scene().Find("Rex")->transform().localPosition(), glm::vec3(100, 100, 100));
 }
 
+// The rating question covers the menu, so the pet on show steps away until it is answered.
+TEST_F(MenuHelpersTest, TheRatingPromptHidesTheShownPetUntilItCloses) {
+    nlohmann::json document = menu_testing::MenuDocument();
+    document["objects"].push_back({{"name", "RatePanel"}, {"active", false}});
+    document["objects"].push_back({{"name", "BadRatePanel"}, {"active", false}});
+    document["objects"].push_back(
+        {{"name", "Rate"},
+         {"components",
+          {{{"type", "Rate"}, {"RatePanel", "RatePanel"}, {"BadRatePanel", "BadRatePanel"}}}}});
+    Menu menu(document);
+    ASSERT_TRUE(menu.Shown("Cats/Sammy"));
+    menu.scene().Find("Rate")->SendMessage("ShowRatingPrompt");
+    EXPECT_TRUE(menu.Shown("RatePanel"));
+    EXPECT_FALSE(menu.Shown("Cats/Sammy"));
+    menu.scene().Find("Rate")->SendMessage("CloseRatePanel");
+    EXPECT_FALSE(menu.Shown("RatePanel"));
+    EXPECT_TRUE(menu.Shown("Cats/Sammy"));
+}
+
 }  // namespace
