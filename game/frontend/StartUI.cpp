@@ -35,10 +35,9 @@
 #include "game/frontend/Shop.h"
 #include "game/frontend/WearItems.h"
 #include "game/services/PersistentDataFolder.h"
-#include "game/services/RemoteFlags.h"
-#include "game/services/RewardedAdverts.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/rating/RatingPrompt.h"
+#include "platform/remote/RemoteSettings.h"
 
 #include <fmt/format.h>
 
@@ -312,7 +311,7 @@ void StartUI::SetMarketUrls() {
 }
 
 void StartUI::ShowHideCrossPromo() {
-    const RemoteFlags* flags = context().services.Find<RemoteFlags>();
+    platform::RemoteSettings* flags = context().services.Find<platform::RemoteSettings>();
     if (flags && flags->GetBool("show_cross_promote_ad_android", false))
         SetActive(CrossPromoAdCanvas, true);
 }
@@ -604,11 +603,15 @@ void StartUI::HideShopPanel() {
 
 void StartUI::ShowRewardedVideo() {
     HideShopPanel();
-    if (RewardedAdverts* adverts = context().services.Find<RewardedAdverts>())
-        adverts->ShowRewardedAd();
-    ItemUnlocks::AddCoins(Shop::NumCoinsRewardedVideo);
-    SettingsStore::Save();
-    UpdateCoinsUI();
+    Adverts* adverts = context().services.Find<Adverts>();
+    if (!adverts) return;
+    // The coins come only for an advert watched to its end, which may be after this menu is gone.
+    engine::Handle<StartUI> self(this);
+    adverts->ShowRewardedAd([self] {
+        ItemUnlocks::AddCoins(Shop::NumCoinsRewardedVideo);
+        SettingsStore::Save();
+        if (StartUI* menu = self.Get()) menu->UpdateCoinsUI();
+    });
 }
 
 void StartUI::ShowRateRewarded() {
@@ -756,7 +759,7 @@ void StartUI::ShowPlayTimeLevel() {
 }
 
 void StartUI::LoadTutorialLevel() {
-    const RemoteFlags* flags = context().services.Find<RemoteFlags>();
+    platform::RemoteSettings* flags = context().services.Find<platform::RemoteSettings>();
     ShowPreTutorialAd = flags && flags->GetBool("show_pre_tutorial_ad_android", false);
     SetupPet(true, true);
     if (ShowPreTutorialAd) ShowInterstitial(false);

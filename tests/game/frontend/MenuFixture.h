@@ -8,9 +8,8 @@
 #include "game/ads/RecordingAdverts.h"
 #include "game/frontend/MenuHandover.h"
 #include "game/frontend/StartUI.h"
-#include "game/services/FixedRemoteFlags.h"
-#include "game/services/RecordingRewardedAdverts.h"
 #include "platform/analytics/RecordingAnalytics.h"
+#include "platform/remote/FixedRemoteSettings.h"
 #include "platform/share/RecordingShareSheet.h"
 #include "tests/game/core/PlaceFixture.h"
 
@@ -110,9 +109,8 @@ public:
         auto& services = runtime().services();
         services.Set<game::Adverts>(adverts);
         services.Set<platform::Analytics>(analytics);
-        services.Set<game::RewardedAdverts>(rewarded);
         services.Set<platform::ShareSheet>(share);
-        services.Set<game::RemoteFlags>(flags);
+        services.Set<platform::RemoteSettings>(flags);
         Load("DavIruStart", document);
     }
     /// Runs frames until the running scene is another one (at most a second).
@@ -128,11 +126,10 @@ public:
     std::shared_ptr<game::RecordingAdverts> adverts = std::make_shared<game::RecordingAdverts>();
     std::shared_ptr<platform::RecordingAnalytics> analytics =
         std::make_shared<platform::RecordingAnalytics>();
-    std::shared_ptr<game::RecordingRewardedAdverts> rewarded =
-        std::make_shared<game::RecordingRewardedAdverts>();
     std::shared_ptr<platform::RecordingShareSheet> share =
         std::make_shared<platform::RecordingShareSheet>();
-    std::shared_ptr<game::FixedRemoteFlags> flags = std::make_shared<game::FixedRemoteFlags>();
+    std::shared_ptr<platform::FixedRemoteSettings> flags =
+        std::make_shared<platform::FixedRemoteSettings>();
 };
 
 }  // namespace menu_testing

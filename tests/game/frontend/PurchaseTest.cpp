@@ -152,8 +152,11 @@ TEST_F(MenuShopTest, TheShopsFreeOffersGiveTheirCoinsEveryTime) {
     SettingsStore::Set(keys::InitialFreeCoinsGivenKey, true);
     menu_testing::Menu menu;
     menu.ui().ShowRewardedVideo();
-    EXPECT_EQ(menu.rewarded->requests, 1);
-    EXPECT_EQ(ItemUnlocks::GetNumCoins(), 2000) << "given without waiting for the advert";
+    EXPECT_EQ(menu.adverts->rewardedRequests, 1);
+    EXPECT_EQ(ItemUnlocks::GetNumCoins(), 2000) << "the recorded advert was watched to its end";
+    menu.adverts->watchRewarded = false;
+    menu.ui().ShowRewardedVideo();
+    EXPECT_EQ(ItemUnlocks::GetNumCoins(), 2000) << "an advert closed early pays nothing";
     menu.ui().ShowRateRewarded();
     menu.ui().ShowRateRewarded();
     EXPECT_EQ(ItemUnlocks::GetNumCoins(), 6000);
