@@ -83,6 +83,8 @@ struct EnetServerTransport::Host {
     static void Released(ENetPacket* packet);
 };
 
+// ENet refuses silently once its peers are taken, so the server keeps some spare to answer
+// "server is full" itself; past ENet's peer limit the sessions shrink to leave that spare.
 EnetServerTransport::Capacity EnetServerTransport::WithHeadroom(std::size_t sessions,
                                                                std::size_t perAddress) {
     constexpr std::size_t kMaxPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
@@ -142,18 +144,21 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     // The packet limit binds what peers send us while servicing; our own larger packets to
     // clients are checked against it only when queued in Flush.
     host_->host->maximumPacketSize = NetLimits::kMaxClientPacket;
+    // Every service call walks all peers twice, so the wait is spent on the socket alone, and
+    // another call follows only while the socket still holds datagrams. A failed call has
+    // consumed the datagram it could not take: skip it and keep reading.
+    if (waitMs > 0) {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(host_->host->socket, &condition, static_cast<enet_uint32>(waitMs));
+    }
     ENetEvent event;
-    auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
     int skipped = 0;
-    // Each service call walks every peer twice, so another call follows only while the socket
-    // still holds datagrams. A failed call has consumed the datagram it could not take: skip it
-    // and keep reading.
     int handled = 0;
     for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
-         ++calls, wait = 0) {
-        int result = enet_host_service(host_->host, &event, wait);
+         ++calls) {
+        int result = enet_host_service(host_->host, &event, 0);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
-        if (result <= 0) break;
+        if (result < 0) break;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);

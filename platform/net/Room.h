@@ -45,9 +45,7 @@ public:
 
     /// Adds a player: sends it the room snapshot and the replay, tells the others. Returns its id.
     std::int32_t Add(ConnectionId connection, const std::string& name);
-    /// Removes a player with its objects and buffered calls and moves the master if needed;
-    /// undelivered holds the calls aimed at it as master that never reached it, which go to the
-    /// new master.
+    /// Removes a player, its objects and buffered calls; a new master gets the undelivered calls.
     void Remove(std::int32_t playerId,
                 const std::vector<std::vector<std::uint8_t>>& undelivered = {});
 
