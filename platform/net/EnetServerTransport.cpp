@@ -11,10 +11,11 @@
 namespace platform::net {
 namespace {
 
-// A connect that is never completed holds a peer slot; such half-open peers are given up after
-// this long (time for one resend of ENet's answer) instead of ENet's default of up to 30 s, so
-// spoofed connects cannot fill the slots.
-constexpr enet_uint32 kHalfOpenLimitMs = 800;
+// A connect that is never completed holds a peer slot, by ENet's default for up to 30 s. Half-open
+// peers are given up after a few seconds, and once free slots run short (spoofed connects
+// flooding in) after the time of one resend of ENet's answer, so the flood cannot fill them.
+constexpr enet_uint32 kHalfOpenLimitMs = 3000;
+constexpr enet_uint32 kHalfOpenLimitWhenShortMs = 800;
 constexpr enet_uint32 kHalfOpenSweepMs = 100;
 // Datagrams ENet cannot take (longer than its receive buffer) are skipped one by one; this many
 // in one poll end it, so a socket that keeps failing cannot hold the loop.
@@ -72,12 +73,13 @@ struct EnetServerTransport::Host {
         enet_uint32 since = 0;
     };
     std::vector<HalfOpenSince> halfOpen;
+    std::size_t freeSlots = 0;
     enet_uint32 nextSweep = 0;
     bool swept = false;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
-    /// Frees the slots of peers half-open for longer than the limit.
+    /// Frees the slots of peers half-open for longer than the limit, a shorter one when few are free.
     void SweepHalfOpen();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
@@ -211,6 +213,9 @@ void EnetServerTransport::Host::SweepHalfOpen() {
     swept = true;
     nextSweep = now + kHalfOpenSweepMs;
     halfOpen.resize(host->peerCount);
+    const enet_uint32 limit =
+        freeSlots < host->peerCount / 4 ? kHalfOpenLimitWhenShortMs : kHalfOpenLimitMs;
+    freeSlots = 0;
     for (std::size_t i = 0; i < host->peerCount; ++i) {
         ENetPeer& peer = host->peers[i];
         HalfOpenSince& seen = halfOpen[i];
@@ -218,10 +223,11 @@ void EnetServerTransport::Host::SweepHalfOpen() {
             seen.connectId = 0;
         } else if (seen.connectId != peer.connectID) {
             seen = HalfOpenSince{peer.connectID, now};
-        } else if (now - seen.since >= kHalfOpenLimitMs) {
+        } else if (now - seen.since >= limit) {
             enet_peer_reset(&peer);
             seen.connectId = 0;
         }
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeSlots;
     }
 }
 
