@@ -37,7 +37,8 @@ constexpr double kMeasureSeconds = 5.0;
 [[noreturn]] void ServeChild(int portPipe) {
     engine::Log::SetConsoleEnabled(false);
     std::string error;
-    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(2000, 0), error);
+    auto transport = EnetServerTransport::Listen("127.0.0.1", 0,
+                                                 EnetServerTransport::WithHeadroom(2000, 0), error);
     std::uint16_t port = transport ? transport->Port() : 0;
     if (write(portPipe, &port, sizeof port) != sizeof port || !transport) _exit(1);
     close(portPipe);

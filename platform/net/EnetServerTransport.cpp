@@ -79,7 +79,7 @@ struct EnetServerTransport::Host {
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
-    /// Frees the slots of peers half-open for longer than the limit, a shorter one when few are free.
+    /// Frees the slots of peers half-open too long (sooner when few slots are free).
     void SweepHalfOpen();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
@@ -88,7 +88,7 @@ struct EnetServerTransport::Host {
 // ENet refuses silently once its peers are taken, so the server keeps some spare to answer
 // "server is full" itself; past ENet's peer limit the sessions shrink to leave that spare.
 EnetServerTransport::Capacity EnetServerTransport::WithHeadroom(std::size_t sessions,
-                                                               std::size_t perAddress) {
+                                                                std::size_t perAddress) {
     constexpr std::size_t kMaxPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
     const auto headroom = [](std::size_t n) { return std::max<std::size_t>(64, n / 4); };
     Capacity capacity;
