@@ -203,9 +203,8 @@ private:
                     serverPeers.push_back(event.peer);
                     ++connected_;
                 } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                    ENetPacket* out = enet_packet_create(event.packet->data,
-                                                         event.packet->dataLength,
-                                                         event.packet->flags);
+                    ENetPacket* out = enet_packet_create(
+                        event.packet->data, event.packet->dataLength, event.packet->flags);
                     for (ENetPeer* peer : serverPeers)
                         if (peer != event.peer) enet_peer_send(peer, event.channelID, out);
                     if (out->referenceCount == 0) enet_packet_destroy(out);

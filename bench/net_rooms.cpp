@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,7 +37,8 @@ constexpr double kMeasureSeconds = 5.0;
 [[noreturn]] void ServeChild(int portPipe) {
     engine::Log::SetConsoleEnabled(false);
     std::string error;
-    auto transport = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(2000, 0), error);
+    auto transport = EnetServerTransport::Listen("127.0.0.1", 0,
+                                                 EnetServerTransport::WithHeadroom(2000, 0), error);
     std::uint16_t port = transport ? transport->Port() : 0;
     if (write(portPipe, &port, sizeof port) != sizeof port || !transport) _exit(1);
     close(portPipe);
@@ -114,33 +116,39 @@ void HundredRoomsOfTen(benchmark::State& state) {
             auto& player = *players.emplace_back(std::make_unique<Player>());
             player.client.SetListener(&player.counter);
             player.client.sendRate = 15.0;
-            player.client.Connect("127.0.0.1", port, "26.FarmMultiplayer",
-                                  fmt::format("p{}", players.size()));
         }
     }
-    // Connect and join, then give every player a pet whose state it sends.
-    const auto until = [&](auto done) {
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (!done() && Clock::now() < deadline) {
-            for (auto& p : players) p->client.Service();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    // Each player joins its room as soon as it is connected, as the game does (the server drops
+    // connections that stay outside rooms); then every player gets a pet whose state it sends.
+    // Players arrive in waves of a hundred, so that one thread can keep up with the handshakes.
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    const auto allSeated = [&] {
+        for (auto& p : players)
+            if (p->client.Players().size() != kPlayersPerRoom) return false;
+        return true;
     };
-    if (!until([&] {
-            for (auto& p : players)
-                if (!p->client.IsConnected()) return false;
-            return true;
-        }))
-        return state.SkipWithError("clients did not connect");
-    for (std::size_t i = 0; i < players.size(); ++i)
-        players[i]->client.JoinOrCreateRoom(fmt::format("room-{}", i / kPlayersPerRoom));
-    if (!until([&] {
-            for (auto& p : players)
-                if (p->client.Players().size() != kPlayersPerRoom) return false;
-            return true;
-        }))
-        return state.SkipWithError("rooms did not fill");
+    std::size_t arrived = 0;
+    while (!allSeated() && Clock::now() < deadline) {
+        std::size_t inRooms = 0;
+        for (auto& p : players) inRooms += p->client.InRoom() ? 1 : 0;
+        for (; arrived < players.size() && arrived < inRooms + 100; ++arrived)
+            players[arrived]->client.Connect("127.0.0.1", port, "26.FarmMultiplayer",
+                                             fmt::format("p{}", arrived));
+        for (std::size_t i = 0; i < arrived; ++i) {
+            NetClient& client = players[i]->client;
+            client.Service();
+            if (client.GetState() == NetClient::State::Connected)
+                client.JoinOrCreateRoom(fmt::format("room-{}", i / kPlayersPerRoom));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!allSeated()) {
+        std::map<int, int> states;
+        for (auto& p : players) ++states[static_cast<int>(p->client.GetState())];
+        std::string counts;
+        for (const auto& [s, n] : states) counts += fmt::format(" state {}: {}", s, n);
+        return state.SkipWithError(("rooms did not fill; clients by state:" + counts).c_str());
+    }
     for (auto& p : players) {
         Player* player = p.get();
         const std::int32_t pet = player->client.Instantiate("Multiplayer_CharController", {}, {});

@@ -11,9 +11,8 @@ namespace platform::net {
 /// The client side of the UDP transport (ENet), with the server's channel layout.
 class EnetClientTransport : public ClientTransport {
 public:
-    /// Starts connecting to host:port, from localAddress when given (else the system picks);
-    /// empty, with the reason in error, when that cannot begin. The connection itself is
-    /// reported by Poll.
+    /// Starts connecting to host:port from localAddress (any when empty); empty, with the reason
+    /// in error, when that cannot begin. The connection itself is reported by Poll.
     static std::unique_ptr<EnetClientTransport> Connect(const std::string& host, std::uint16_t port,
                                                         std::string& error,
                                                         const std::string& localAddress = {});

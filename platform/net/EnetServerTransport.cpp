@@ -11,10 +11,11 @@
 namespace platform::net {
 namespace {
 
-// A connect that is never completed holds a peer slot; such half-open peers are given up after
-// this long (time for one resend of ENet's answer) instead of ENet's default of up to 30 s, so
-// spoofed connects cannot fill the slots.
-constexpr enet_uint32 kHalfOpenLimitMs = 800;
+// A connect that is never completed holds a peer slot, by ENet's default for up to 30 s. Half-open
+// peers are given up after a few seconds, and once free slots run short (spoofed connects
+// flooding in) after the time of one resend of ENet's answer, so the flood cannot fill them.
+constexpr enet_uint32 kHalfOpenLimitMs = 3000;
+constexpr enet_uint32 kHalfOpenLimitWhenShortMs = 800;
 constexpr enet_uint32 kHalfOpenSweepMs = 100;
 // Datagrams ENet cannot take (longer than its receive buffer) are skipped one by one; this many
 // in one poll end it, so a socket that keeps failing cannot hold the loop.
@@ -72,19 +73,22 @@ struct EnetServerTransport::Host {
         enet_uint32 since = 0;
     };
     std::vector<HalfOpenSince> halfOpen;
+    std::size_t freeSlots = 0;
     enet_uint32 nextSweep = 0;
     bool swept = false;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
-    /// Frees the slots of peers half-open for longer than the limit.
+    /// Frees the slots of peers half-open too long (sooner when few slots are free).
     void SweepHalfOpen();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
 };
 
+// ENet refuses silently once its peers are taken, so the server keeps some spare to answer
+// "server is full" itself; past ENet's peer limit the sessions shrink to leave that spare.
 EnetServerTransport::Capacity EnetServerTransport::WithHeadroom(std::size_t sessions,
-                                                               std::size_t perAddress) {
+                                                                std::size_t perAddress) {
     constexpr std::size_t kMaxPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
     const auto headroom = [](std::size_t n) { return std::max<std::size_t>(64, n / 4); };
     Capacity capacity;
@@ -142,18 +146,21 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     // The packet limit binds what peers send us while servicing; our own larger packets to
     // clients are checked against it only when queued in Flush.
     host_->host->maximumPacketSize = NetLimits::kMaxClientPacket;
+    // Every service call walks all peers twice, so the wait is spent on the socket alone, and
+    // another call follows only while the socket still holds datagrams. A failed call has
+    // consumed the datagram it could not take: skip it and keep reading.
+    if (waitMs > 0) {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(host_->host->socket, &condition, static_cast<enet_uint32>(waitMs));
+    }
     ENetEvent event;
-    auto wait = static_cast<enet_uint32>(std::max(0, waitMs));
     int skipped = 0;
-    // Each service call walks every peer twice, so another call follows only while the socket
-    // still holds datagrams. A failed call has consumed the datagram it could not take: skip it
-    // and keep reading.
     int handled = 0;
     for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
-         ++calls, wait = 0) {
-        int result = enet_host_service(host_->host, &event, wait);
+         ++calls) {
+        int result = enet_host_service(host_->host, &event, 0);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
-        if (result <= 0) break;
+        if (result < 0) break;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
@@ -206,6 +213,9 @@ void EnetServerTransport::Host::SweepHalfOpen() {
     swept = true;
     nextSweep = now + kHalfOpenSweepMs;
     halfOpen.resize(host->peerCount);
+    const enet_uint32 limit =
+        freeSlots < host->peerCount / 4 ? kHalfOpenLimitWhenShortMs : kHalfOpenLimitMs;
+    freeSlots = 0;
     for (std::size_t i = 0; i < host->peerCount; ++i) {
         ENetPeer& peer = host->peers[i];
         HalfOpenSince& seen = halfOpen[i];
@@ -213,10 +223,11 @@ void EnetServerTransport::Host::SweepHalfOpen() {
             seen.connectId = 0;
         } else if (seen.connectId != peer.connectID) {
             seen = HalfOpenSince{peer.connectID, now};
-        } else if (now - seen.since >= kHalfOpenLimitMs) {
+        } else if (now - seen.since >= limit) {
             enet_peer_reset(&peer);
             seen.connectId = 0;
         }
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeSlots;
     }
 }
 

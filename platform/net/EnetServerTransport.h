@@ -23,9 +23,7 @@ public:
         std::size_t sessions = 64;
     };
 
-    /// A capacity for sessions connections (fewer when ENet's peer limit leaves no headroom)
-    /// and perAddress per address, with spare peers above them: ENet refuses silently once its
-    /// peers are taken, so the server must have a few left to answer "server is full" itself.
+    /// Room for sessions connections (perAddress each) plus spare peers to refuse the rest with.
     static Capacity WithHeadroom(std::size_t sessions, std::size_t perAddress);
 
     /// Listens on address:port (port 0 picks a free one) with capacity; empty, with the reason

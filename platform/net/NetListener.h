@@ -24,8 +24,7 @@ public:
     virtual void OnJoinedRoom() {}
     /// A join or create was refused (for example "room full").
     virtual void OnJoinFailed(const std::string& reason) { (void)reason; }
-    /// The server turned down one request (the connection stays); at most one of each code a
-    /// second reaches here, however many requests were refused.
+    /// The server turned down one request; the connection stays (one answer per code a second).
     virtual void OnRequestRefused(RefusalCode code, const std::string& reason) {
         (void)code;
         (void)reason;

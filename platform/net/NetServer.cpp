@@ -34,8 +34,7 @@ RefusalCode CodeOfUndecodable(std::size_t kind, ByteReader::Fault fault) {
         return RefusalCode::BadRoomName;
     if (kind == MessageCodec::KindOf<ClientMessage, SetPlayerNameMessage>())
         return RefusalCode::BadName;
-    return fault == ByteReader::Fault::TooLong ? RefusalCode::ValueTooLong
-                                               : RefusalCode::Malformed;
+    return fault == ByteReader::Fault::TooLong ? RefusalCode::ValueTooLong : RefusalCode::Malformed;
 }
 
 }  // namespace
@@ -60,7 +59,8 @@ void NetServer::Service(int waitMs) {
     // gather: draining in bulk keeps the wire library from walking every peer for each packet.
     const double sinceRead = Now() - lastRead_;
     if (lastReadBusy_ && sinceRead < settings_.batchInterval)
-        std::this_thread::sleep_for(std::chrono::duration<double>(settings_.batchInterval - sinceRead));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(settings_.batchInterval - sinceRead));
     const double due = unflushed_ ? std::min(nextFlush_, nextStateRelay_) : nextStateRelay_;
     const double untilDue = std::ceil((due - Now()) * 1000.0);
     const int wait = static_cast<int>(std::clamp(untilDue, 0.0, std::max(0, waitMs) * 1.0));
@@ -102,10 +102,9 @@ void NetServer::OnConnected(ConnectionId connection, const std::string& address)
     const double now = Now();
     const double overrunRate = settings_.messagesPerSecond / 10.0;
     auto [it, added] = sessions_.insert_or_assign(
-        connection,
-        Session(connection, address, now,
-                RateLimiter(settings_.messagesPerSecond, settings_.messageBurst),
-                RateLimiter(overrunRate, settings_.reliableOverrun)));
+        connection, Session(connection, address, now,
+                            RateLimiter(settings_.messagesPerSecond, settings_.messageBurst),
+                            RateLimiter(overrunRate, settings_.reliableOverrun)));
     it->second.lastAnswer.fill(-kAnswerInterval);
     // Wires without addresses (the in-process loopback) are not limited per address.
     std::size_t fromAddress = 0;
@@ -141,8 +140,8 @@ void NetServer::OnPacket(Session& session, const TransportEvent& event) {
     Handle(session, *message);
 }
 
-void NetServer::Undecodable(Session& session, const TransportEvent& event,
-                            const std::string& error, ByteReader::Fault fault) {
+void NetServer::Undecodable(Session& session, const TransportEvent& event, const std::string& error,
+                            ByteReader::Fault fault) {
     const std::size_t kind = event.data.empty() ? 0 : event.data[0];
     // Without a usable hello the connection cannot go on: say why at once instead of leaving
     // the client to wait for the hello deadline.
@@ -191,8 +190,7 @@ void NetServer::Hello(Session& session, const HelloMessage& message) {
 }
 
 void NetServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
-    if (session.room)
-        return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
+    if (session.room) return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
     for (auto& [key, room] : rooms_) {
         if (key.first == session.version && room->CanAdmit()) return Enter(session, *room);
     }
@@ -205,8 +203,7 @@ void NetServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
 }
 
 void NetServer::JoinNamed(Session& session, const JoinNamedMessage& message) {
-    if (session.room)
-        return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
+    if (session.room) return Reject(session, {RefusalCode::AlreadyInRoom, "join while in a room"});
     if (message.mode > static_cast<std::uint8_t>(JoinMode::JoinOnly))
         return Reject(session,
                       {RefusalCode::Malformed, fmt::format("unknown join mode {}", message.mode)});
@@ -239,7 +236,8 @@ std::optional<Refusal> NetServer::InRoom(Session& session, const ClientMessage& 
             [&](const DestroyRequestMessage& m) { return room.Destroy(id, m); },
             [&](const ViewStateRequestMessage& m) { return room.ViewState(id, m, Now()); },
             [&](const auto&) {
-                return std::optional<Refusal>(Refusal{RefusalCode::Malformed, "not a room message"});
+                return std::optional<Refusal>(
+                    Refusal{RefusalCode::Malformed, "not a room message"});
             },
         },
         message);
@@ -299,7 +297,8 @@ void NetServer::JoinFailed(Session& session, const std::string& reason) {
 
 void NetServer::Refuse(Session& session, const std::string& reason) {
     engine::Log::Infof("net: refused connection {}: {}", session.connection, reason);
-    SendTo(session, MessageCodec::EncodeServer(RefusedMessage{reason.substr(0, NetLimits::kMaxReason)}));
+    SendTo(session,
+           MessageCodec::EncodeServer(RefusedMessage{reason.substr(0, NetLimits::kMaxReason)}));
     transport_.Disconnect(session.connection);
     OnDisconnected(session.connection);
 }
@@ -310,9 +309,9 @@ void NetServer::Reject(Session& session, const Refusal& refusal) {
     double& last = session.lastAnswer[static_cast<std::size_t>(refusal.code)];
     if (now - last < kAnswerInterval) return;
     last = now;
-    SendTo(session, MessageCodec::EncodeServer(RequestRefusedMessage{
-                        static_cast<std::uint8_t>(refusal.code),
-                        refusal.reason.substr(0, NetLimits::kMaxReason)}));
+    SendTo(session, MessageCodec::EncodeServer(
+                        RequestRefusedMessage{static_cast<std::uint8_t>(refusal.code),
+                                              refusal.reason.substr(0, NetLimits::kMaxReason)}));
 }
 
 void NetServer::Drop(Session& session, std::string_view reason) {

@@ -63,7 +63,8 @@ void Room::Remove(std::int32_t playerId,
     SendToAll(MessageCodec::EncodeServer(PlayerLeftMessage{playerId}));
     if (!wasMaster || members_.empty()) return;
     SendToAll(MessageCodec::EncodeServer(MasterChangedMessage{MasterId()}));
-    for (const auto& packet : undelivered) transport_.SendTracked(members_.front().connection, packet);
+    for (const auto& packet : undelivered)
+        transport_.SendTracked(members_.front().connection, packet);
 }
 
 std::optional<Refusal> Room::SetRoomProperty(std::int32_t sender,
@@ -72,9 +73,9 @@ std::optional<Refusal> Room::SetRoomProperty(std::int32_t sender,
     if (exists && sender != MasterId() &&
         std::find(masterProperties.begin(), masterProperties.end(), message.key) !=
             masterProperties.end())
-        return Refusal{RefusalCode::MasterOnly,
-                       fmt::format("only the master client may change room property \"{}\"",
-                                   message.key)};
+        return Refusal{
+            RefusalCode::MasterOnly,
+            fmt::format("only the master client may change room property \"{}\"", message.key)};
     if (!exists && properties_.size() >= NetLimits::kMaxRoomProperties)
         return Refusal{RefusalCode::TooMany, "too many room properties"};
     properties_[message.key] = message.value;
@@ -82,11 +83,12 @@ std::optional<Refusal> Room::SetRoomProperty(std::int32_t sender,
     return std::nullopt;
 }
 
-std::optional<Refusal> Room::SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message) {
+std::optional<Refusal> Room::SetPlayerProperty(std::int32_t sender,
+                                               const SetPlayerPropertyMessage& message) {
     if (message.playerId != sender)
-        return Refusal{RefusalCode::NotYours,
-                       fmt::format("player {} may not set properties of player {}", sender,
-                                   message.playerId)};
+        return Refusal{
+            RefusalCode::NotYours,
+            fmt::format("player {} may not set properties of player {}", sender, message.playerId)};
     Member* member = Find(sender);
     if (!member->properties.contains(message.key) &&
         member->properties.size() >= NetLimits::kMaxPlayerProperties)
@@ -97,7 +99,8 @@ std::optional<Refusal> Room::SetPlayerProperty(std::int32_t sender, const SetPla
     return std::nullopt;
 }
 
-std::optional<Refusal> Room::SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message) {
+std::optional<Refusal> Room::SetPlayerName(std::int32_t sender,
+                                           const SetPlayerNameMessage& message) {
     Find(sender)->name = message.name;
     SendToAll(MessageCodec::EncodeServer(PlayerNameChangedMessage{sender, message.name}));
     return std::nullopt;
@@ -105,7 +108,8 @@ std::optional<Refusal> Room::SetPlayerName(std::int32_t sender, const SetPlayerN
 
 std::optional<Refusal> Room::Rpc(std::int32_t sender, const RpcRequestMessage& message) {
     if (message.target >= kRpcTargetCount)
-        return Refusal{RefusalCode::UnknownTarget, fmt::format("unknown target {}", message.target)};
+        return Refusal{RefusalCode::UnknownTarget,
+                       fmt::format("unknown target {}", message.target)};
     if (!IsSceneView(message.viewId) && !objectOwners_.contains(message.viewId))
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("remote call on unknown view {}", message.viewId)};
@@ -136,7 +140,8 @@ std::optional<Refusal> Room::Rpc(std::int32_t sender, const RpcRequestMessage& m
     return std::nullopt;
 }
 
-std::optional<Refusal> Room::Instantiate(std::int32_t sender, const InstantiateRequestMessage& message) {
+std::optional<Refusal> Room::Instantiate(std::int32_t sender,
+                                         const InstantiateRequestMessage& message) {
     if (message.viewId / NetLimits::kViewIdBlock != sender ||
         message.viewId % NetLimits::kViewIdBlock == 0)
         return Refusal{RefusalCode::NotYours, fmt::format("view id {} is outside player {}'s range",
@@ -165,12 +170,13 @@ std::optional<Refusal> Room::Destroy(std::int32_t sender, const DestroyRequestMe
 }
 
 std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
-                            double now) {
+                                       double now) {
     std::int32_t owner = 0;
     if (IsSceneView(message.viewId)) {
         if (sender != MasterId())
-            return Refusal{RefusalCode::MasterOnly, fmt::format("player {} may not write scene view {}",
-                                                                sender, message.viewId)};
+            return Refusal{
+                RefusalCode::MasterOnly,
+                fmt::format("player {} may not write scene view {}", sender, message.viewId)};
     } else {
         const auto it = objectOwners_.find(message.viewId);
         if (it == objectOwners_.end()) return NoObject(message.viewId);

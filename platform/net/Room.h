@@ -45,27 +45,29 @@ public:
 
     /// Adds a player: sends it the room snapshot and the replay, tells the others. Returns its id.
     std::int32_t Add(ConnectionId connection, const std::string& name);
-    /// Removes a player with its objects and buffered calls and moves the master if needed;
-    /// undelivered holds the calls aimed at it as master that never reached it, which go to the
-    /// new master.
+    /// Removes a player, its objects and buffered calls; a new master gets the undelivered calls.
     void Remove(std::int32_t playerId,
                 const std::vector<std::vector<std::uint8_t>>& undelivered = {});
 
     /// Sets a room property for everyone.
-    std::optional<Refusal> SetRoomProperty(std::int32_t sender, const SetRoomPropertyMessage& message);
+    std::optional<Refusal> SetRoomProperty(std::int32_t sender,
+                                           const SetRoomPropertyMessage& message);
     /// Sets a property of the sender's own player for everyone.
-    std::optional<Refusal> SetPlayerProperty(std::int32_t sender, const SetPlayerPropertyMessage& message);
+    std::optional<Refusal> SetPlayerProperty(std::int32_t sender,
+                                             const SetPlayerPropertyMessage& message);
     /// Renames the sender for everyone.
     std::optional<Refusal> SetPlayerName(std::int32_t sender, const SetPlayerNameMessage& message);
     /// Relays a remote call to its target, buffering it when asked.
     std::optional<Refusal> Rpc(std::int32_t sender, const RpcRequestMessage& message);
     /// Creates a networked object owned by the sender.
-    std::optional<Refusal> Instantiate(std::int32_t sender, const InstantiateRequestMessage& message);
+    std::optional<Refusal> Instantiate(std::int32_t sender,
+                                       const InstantiateRequestMessage& message);
     /// Destroys a networked object of the sender.
     std::optional<Refusal> Destroy(std::int32_t sender, const DestroyRequestMessage& message);
     /// Accepts the state of a view the sender may write, stamped with the server time now, for
     /// the next RelayViewStates.
-    std::optional<Refusal> ViewState(std::int32_t sender, const ViewStateRequestMessage& message, double now);
+    std::optional<Refusal> ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
+                                     double now);
     /// Sends the view states accepted since the last call to everyone but their writers.
     void RelayViewStates();
 

@@ -21,8 +21,7 @@ public:
                            std::span<const std::uint8_t> bytes) {
         for (ConnectionId connection : connections) Send(connection, channel, bytes);
     }
-    /// Queues a reliable packet to one connection and keeps it, should the connection end before
-    /// the other side acknowledged it, for TakeUndelivered.
+    /// Queues a reliable packet that TakeUndelivered returns if its connection ends unacknowledged.
     virtual void SendTracked(ConnectionId connection, std::span<const std::uint8_t> bytes) {
         Send(connection, Channel::Reliable, bytes);
     }

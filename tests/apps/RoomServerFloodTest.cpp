@@ -49,8 +49,8 @@ public:
     ~RawSender() { close(fd_); }
     bool Bound() const { return bound_; }
     void Send(const std::vector<std::uint8_t>& datagram) const {
-        sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&target_),
-               sizeof target_);
+        sendto(fd_, datagram.data(), datagram.size(), 0,
+               reinterpret_cast<const sockaddr*>(&target_), sizeof target_);
     }
 
 private:
@@ -216,25 +216,30 @@ std::vector<std::unique_ptr<RawSender>>& Senders(std::vector<std::unique_ptr<Raw
 INSTANTIATE_TEST_SUITE_P(
     Floods, RoomServerFloodTest,
     ::testing::Values(
-        FloodCase{"ConnectDatagramsFromOneAddress", {"--max-rooms", "20"},
+        FloodCase{"ConnectDatagramsFromOneAddress",
+                  {"--max-rooms", "20"},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 1, 1), 2000.0,
                                     [](std::uint32_t n) { return ConnectDatagram(n + 1); });
                   }},
-        FloodCase{"ConnectDatagramsFromManyAddresses", {},
+        FloodCase{"ConnectDatagramsFromManyAddresses",
+                  {},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 200, 2), 2000.0,
                                     [](std::uint32_t n) { return ConnectDatagram(n + 1); });
                   }},
-        FloodCase{"OversizedDatagrams", {},
+        FloodCase{"OversizedDatagrams",
+                  {},
                   [](std::uint16_t port, auto& senders) {
                       return AtRate(Senders(senders, port, 1, 3), 1000.0, [](std::uint32_t n) {
                           return std::vector<std::uint8_t>(6000, static_cast<std::uint8_t>(n));
                       });
                   }},
-        FloodCase{"HelloWithoutJoin", {"--max-rooms", "20"},
+        FloodCase{"HelloWithoutJoin",
+                  {"--max-rooms", "20"},
                   [](std::uint16_t port, auto&) { return Idlers(port, "127.0.4.2", 200, true); }},
-        FloodCase{"ManyConnectionsFromOneAddress", {"--max-rooms", "20"},
+        FloodCase{"ManyConnectionsFromOneAddress",
+                  {"--max-rooms", "20"},
                   [](std::uint16_t port, auto&) { return Idlers(port, "127.0.5.2", 300, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,7 +25,8 @@ bool Answers(std::uint16_t port) {
     platform::net::NetClient client;
     if (!client.Connect("127.0.0.1", port, "probe", "probe")) return false;
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (!client.IsConnected() && client.GetState() != platform::net::NetClient::State::Disconnected &&
+    while (!client.IsConnected() &&
+           client.GetState() != platform::net::NetClient::State::Disconnected &&
            Clock::now() < deadline) {
         client.Service();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -54,7 +55,12 @@ RoomServerProcess::RoomServerProcess(const std::vector<std::string>& arguments) 
         port_ = FreeLoopbackPort();
         std::vector<std::string> words = {
             std::string(DRAVENTA_BINARY_DIR) + "/apps/draventa-server/draventa-server",
-            "--address", "127.0.0.1", "--port", std::to_string(port_), "--log-level", "error"};
+            "--address",
+            "127.0.0.1",
+            "--port",
+            std::to_string(port_),
+            "--log-level",
+            "error"};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());

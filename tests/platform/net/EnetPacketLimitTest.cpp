@@ -41,8 +41,8 @@ TEST(EnetPacketLimitTest, TheServerTakesNoClientPacketOverTheProtocolLimit) {
     atServer.clear();
     // Longer packets travel in fragments, which the server does not gather past its limit.
     // (Such a sender stalls its own ordered stream; an honest client never sends them.)
-    for (const std::size_t size : {NetLimits::kMaxClientPacket, NetLimits::kMaxClientPacket + 1,
-                                   std::size_t{100000}}) {
+    for (const std::size_t size :
+         {NetLimits::kMaxClientPacket, NetLimits::kMaxClientPacket + 1, std::size_t{100000}}) {
         client->Send(Channel::Reliable, std::vector<std::uint8_t>(size, 7));
         client->Send(Channel::Unreliable, std::vector<std::uint8_t>(size, 8));
     }

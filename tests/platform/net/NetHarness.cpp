@@ -111,7 +111,8 @@ NetHarness::NetHarness(Wire wire, NetServerSettings settings) : wire_(wire) {
         return;
     }
     std::string error;
-    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(64, 0), error);
+    auto udp = EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(64, 0),
+                                           error);
     if (!udp) ADD_FAILURE() << error;
     port_ = udp->Port();
     transport_ = std::move(udp);

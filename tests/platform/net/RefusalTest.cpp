@@ -31,7 +31,8 @@ Packet Encode(const M& message) {
 template <class M>
 Packet Forged(const M& message, const std::string& placeholder, const std::string& raw) {
     Packet packet = Encode(message);
-    const auto at = std::search(packet.begin(), packet.end(), placeholder.begin(), placeholder.end());
+    const auto at =
+        std::search(packet.begin(), packet.end(), placeholder.begin(), placeholder.end());
     std::copy(raw.begin(), raw.end(), at);
     return packet;
 }
@@ -63,27 +64,47 @@ TEST_F(RefusalTest, EveryRefusedRequestIsAnsweredWithItsCode) {
     };
     const Case cases[] = {
         {"another player's property",
-         [&] { other.wire->Send(Channel::Reliable, Encode(SetPlayerPropertyMessage{masterId, "score", 5})); },
+         [&] {
+             other.wire->Send(Channel::Reliable,
+                              Encode(SetPlayerPropertyMessage{masterId, "score", 5}));
+         },
          RefusalCode::NotYours},
         {"the round clock from a non-master", [&] { other.client.SetRoomProperty("st", 99.0); },
          RefusalCode::MasterOnly},
         {"a scene view from a non-master",
-         [&] { other.wire->Send(Channel::Unreliable, Encode(ViewStateRequestMessage{5, {1}})); },
+         [&] {
+             other.wire->Send(Channel::Unreliable, Encode(ViewStateRequestMessage{5, {1}}));
+         },
          RefusalCode::MasterOnly},
         {"an unknown call target",
-         [&] { other.wire->Send(Channel::Reliable, Encode(RpcRequestMessage{1, "Go", 9, false, {}})); },
+         [&] {
+             other.wire->Send(Channel::Reliable, Encode(RpcRequestMessage{1, "Go", 9, false, {}}));
+         },
          RefusalCode::UnknownTarget},
         {"a second hello",
-         [&] { other.wire->Send(Channel::Reliable, Encode(HelloMessage{1, "26.FarmMultiplayer", "again"})); },
+         [&] {
+             other.wire->Send(Channel::Reliable,
+                              Encode(HelloMessage{1, "26.FarmMultiplayer", "again"}));
+         },
          RefusalCode::SecondHello},
         {"joining twice",
-         [&] { other.wire->Send(Channel::Reliable, Encode(JoinNamedMessage{"farm", 10, 0})); },
+         [&] {
+             other.wire->Send(Channel::Reliable, Encode(JoinNamedMessage{"farm", 10, 0}));
+         },
          RefusalCode::AlreadyInRoom},
         {"a name with a control character",
-         [&] { other.wire->Send(Channel::Reliable, Forged(SetPlayerNameMessage{"abc"}, "abc", "a\x01" "c")); },
+         [&] {
+             other.wire->Send(Channel::Reliable, Forged(SetPlayerNameMessage{"abc"}, "abc",
+                                                        "a\x01"
+                                                        "c"));
+         },
          RefusalCode::BadName},
         {"a room name that is not UTF-8",
-         [&] { other.wire->Send(Channel::Reliable, Forged(JoinNamedMessage{"abc", 10, 0}, "abc", "a\xff" "c")); },
+         [&] {
+             other.wire->Send(Channel::Reliable, Forged(JoinNamedMessage{"abc", 10, 0}, "abc",
+                                                        "a\xff"
+                                                        "c"));
+         },
          RefusalCode::BadRoomName},
         {"a value over its limit", [&] { other.wire->Send(Channel::Reliable, OverlongValue()); },
          RefusalCode::ValueTooLong},
@@ -93,7 +114,10 @@ TEST_F(RefusalTest, EveryRefusedRequestIsAnsweredWithItsCode) {
              other.client.Rpc(1, "B", RpcTarget::Others, {}, true);
          },
          RefusalCode::BufferFull},
-        {"noise", [&] { other.wire->Send(Channel::Reliable, Packet{0xee, 1, 2}); },
+        {"noise",
+         [&] {
+             other.wire->Send(Channel::Reliable, Packet{0xee, 1, 2});
+         },
          RefusalCode::Malformed},
     };
     for (const Case& c : cases) {
@@ -142,8 +166,9 @@ TEST_F(RefusalTest, AHelloWithABadNameIsRefusedAtOnce) {
         std::function<double()>([this] { return net.ClientTime(); })));
     peer.client.SetListener(&peer.recorder);
     ASSERT_TRUE(peer.client.Connect(std::move(transport), "26.FarmMultiplayer", "fine"));
-    wire->Send(Channel::Reliable,
-               Forged(HelloMessage{1, "26.FarmMultiplayer", "abc"}, "abc", "a\x7f" "c"));
+    wire->Send(Channel::Reliable, Forged(HelloMessage{1, "26.FarmMultiplayer", "abc"}, "abc",
+                                         "a\x7f"
+                                         "c"));
     ASSERT_TRUE(net.RunUntil([&] { return !peer.recorder.disconnectReason.empty(); }, 100));
     EXPECT_NE(peer.recorder.disconnectReason.find("bad hello"), std::string::npos)
         << peer.recorder.disconnectReason;
@@ -167,7 +192,8 @@ TEST_F(RefusalTest, AnyPlayerStartsTheRoundClockButOnlyTheMasterMovesIt) {
     ASSERT_TRUE(net.RunUntil([&] { return other.recorder.Refused(RefusalCode::MasterOnly); }));
     EXPECT_EQ(master.client.RoomProperties().at("st"), NetValue(1.0));
     master.client.SetRoomProperty("st", 3.0);
-    EXPECT_TRUE(net.RunUntil([&] { return other.client.RoomProperties().at("st") == NetValue(3.0); }));
+    EXPECT_TRUE(
+        net.RunUntil([&] { return other.client.RoomProperties().at("st") == NetValue(3.0); }));
 }
 
 TEST_F(RefusalTest, AMadeUpVersionTakesNoMoreThanItsShareOfRooms) {

@@ -110,8 +110,7 @@ TEST_F(ServerHardeningTest, AFloodingClientIsToldToSlowDownThenDisconnectedWitho
     auto& flooder = net.Join("flooder", "farm");
     auto& watcher = net.Join("watcher", "farm");
     net.Run(100);
-    for (std::int32_t i = 0; i < 500; ++i)
-        flooder.client.Rpc(1, "Spam", RpcTarget::Others, {i});
+    for (std::int32_t i = 0; i < 500; ++i) flooder.client.Rpc(1, "Spam", RpcTarget::Others, {i});
     net.Run(20);
     // Every reliable call the server took reached the room, in order and without a gap, until
     // the flooder was disconnected with the reason.
