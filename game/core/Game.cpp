@@ -25,6 +25,7 @@
 #include "game/core/LeaderboardServices.h"
 #include "game/core/LevelCatalogue.h"
 #include "game/core/SceneLoading.h"
+#include "game/core/SetActive.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/core/TimePlayedModifier.h"
@@ -48,10 +49,6 @@ constexpr float kLongDrawDistance = 5000;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
-}
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 std::string AchievementId(std::string_view achievementName) {

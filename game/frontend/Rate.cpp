@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
-#include "game/frontend/SetActive.h"
+#include "game/core/SetActive.h"
 #include "game/frontend/StartUI.h"
 #include "platform/rating/RatingPrompt.h"
 

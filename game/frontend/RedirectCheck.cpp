@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
-#include "game/frontend/SetActive.h"
+#include "game/core/SetActive.h"
 #include "platform/web/WebClient.h"
 
 #include <algorithm>

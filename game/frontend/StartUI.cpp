@@ -22,6 +22,7 @@
 #include "game/core/Game.h"
 #include "game/core/GameMode.h"
 #include "game/core/GameProcessState.h"
+#include "game/core/SetActive.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/CarouselSlide.h"
@@ -51,10 +52,6 @@ constexpr engine::Color kChosenQuality{1, 1, 1, 1};
 constexpr engine::Color kOtherQuality{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kChosenTab{0, 166 / 255.0f, 8 / 255.0f, 1};
 constexpr engine::Color kOtherTab{166 / 255.0f, 83 / 255.0f, 0, 1};
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 template <class C>
 void SetActive(const engine::Handle<C>& component, bool active) {

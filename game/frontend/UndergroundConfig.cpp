@@ -4,7 +4,7 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/data/Resources.h"
-#include "game/frontend/SetActive.h"
+#include "game/core/SetActive.h"
 #include "platform/web/WebClient.h"
 
 #include <fmt/format.h>

@@ -6,6 +6,7 @@
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Game.h"
+#include "game/core/SetActive.h"
 #include "game/interactions/Interaction.h"
 #include "game/interactions/ItemInteract.h"
 #include "game/pet/CatSoundEffects.h"
@@ -20,10 +21,6 @@ namespace {
 
 // The controls go off a moment after the press, so the press itself finishes cleanly.
 constexpr float kKillDelay = 0.1f;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
