@@ -54,7 +54,10 @@ void InstallAdvertising(engine::Runtime& runtime, const RunOptions& options,
 void InstallPlatformServices(engine::Runtime& runtime, const RunOptions& options,
                              engine::PreferenceStore& store) {
     engine::Services& services = runtime.services();
-    auto web = std::make_shared<platform::HttpWebClient>(options.webBase);
+    // The headless runner takes each answer in the frame that asked, so its runs repeat exactly.
+    auto web = std::make_shared<platform::HttpWebClient>(
+        options.webBase, platform::WebLimits{},
+        options.desktopServices ? platform::WebDelivery::Background : platform::WebDelivery::Inline);
     services.Set<platform::WebClient>(web);
     if (options.profile)
         services.Set<platform::Analytics>(

@@ -62,13 +62,15 @@ bool HttpWebClient::IsBaseAddress(std::string_view url) {
     return ParseBase(url, scheme, host, port);
 }
 
-HttpWebClient::HttpWebClient(std::string baseUrl, WebLimits limits) : limits_(limits) {
+HttpWebClient::HttpWebClient(std::string baseUrl, WebLimits limits, WebDelivery delivery)
+    : limits_(limits), delivery_(delivery) {
     if (!baseUrl.empty() && !ParseBase(baseUrl, scheme_, host_, port_)) {
         engine::Log::Warningf("web: '{}' is not an http://host[:port] address; staying offline",
                               baseUrl);
         host_.clear();
     }
-    if (online()) worker_ = std::thread([this] { WorkLoop(); });
+    if (online() && delivery_ == WebDelivery::Background)
+        worker_ = std::thread([this] { WorkLoop(); });
 }
 
 HttpWebClient::~HttpWebClient() {
@@ -88,6 +90,10 @@ std::shared_ptr<WebRequest> HttpWebClient::Get(std::string_view path) {
     }
     if (!IsPlainPath(path)) {
         request->Fail(fmt::format("'{}' is not a plain path", path));
+        return request;
+    }
+    if (delivery_ == WebDelivery::Inline) {
+        Fetch(std::string(path), *request);
         return request;
     }
     {

@@ -22,6 +22,11 @@ struct WebLimits {
     std::size_t maxBodyBytes = 64 * 1024;
 };
 
+/// When a request runs: on a worker thread while the game plays on (a player's game), or at once
+/// inside the call that starts it, so a headless run at a fixed step gets its answer in the same
+/// frame every time.
+enum class WebDelivery { Background, Inline };
+
 /// Web requests over HTTP to one base address ("http://host:port", a setting; none means
 /// offline, and every request fails quietly). Requests run one at a time on a worker thread,
 /// with time-outs and a body cap, and redirects are not followed, so an answer never comes
@@ -29,7 +34,8 @@ struct WebLimits {
 class HttpWebClient : public WebClient {
 public:
     /// A client of a base address (empty: offline).
-    explicit HttpWebClient(std::string baseUrl, WebLimits limits = {});
+    explicit HttpWebClient(std::string baseUrl, WebLimits limits = {},
+                           WebDelivery delivery = WebDelivery::Background);
     /// Ends the worker after the request it is running.
     ~HttpWebClient() override;
     HttpWebClient(const HttpWebClient&) = delete;
@@ -51,6 +57,7 @@ private:
     std::string host_;
     int port_ = 80;
     WebLimits limits_;
+    WebDelivery delivery_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::pair<std::string, std::shared_ptr<WebRequest>>> queue_;

@@ -60,4 +60,13 @@ TEST(HttpWebClientTest, PathsAndAddressesFromOutsideAreChecked) {
         EXPECT_FALSE(platform::HttpWebClient::IsBaseAddress(base)) << base;
 }
 
+TEST(HttpWebClientTest, AnInlineClientHasTheAnswerWhenTheRequestReturns) {
+    LocalWebServer server;
+    server.Serve("/files/a.txt", {200, "hello", 0});
+    platform::HttpWebClient client(server.baseUrl(), {}, platform::WebDelivery::Inline);
+    auto request = client.Get("/files/a.txt");
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->text(), "hello");
+}
+
 }  // namespace
