@@ -4,14 +4,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/interactions/Interaction.h"
 #include "game/pet/ICCameraController.h"
 
 namespace game {
 
 void InteractionSteps::Emote(engine::GameObject& object) {
-    // Asked by operation name, so objects without an emotion trigger stay quiet.
+    // Asked by operation name, so objects without an emotion trigger stay quiet. Interactions
+    // with a step of the same name are not the trigger: asking them would call back here.
     for (const auto& component : object.components())
-        if (!component->IsBeingDestroyed() && component->type().operations.contains("Emote"))
+        if (!component->IsBeingDestroyed() && !dynamic_cast<Interaction*>(component.get()) &&
+            component->type().operations.contains("Emote"))
             component->CallOperation("Emote");
 }
 
