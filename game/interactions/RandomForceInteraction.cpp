@@ -8,10 +8,9 @@ namespace game {
 
 void RandomForceInteraction::HandleInteraction() {
     if (engine::Transform* item = Item.Get())
-        if (auto* body = item->gameObject().GetComponent<engine::Rigidbody>()) {
-            if (RemoveKinematic) body->IsKinematic = false;
-            RandomKick::Kick(*body, GeneralForceDirection, maxRandom, context().random);
-        }
+        if (auto* body = item->gameObject().GetComponent<engine::Rigidbody>())
+            RandomKick::Kick(*body, GeneralForceDirection, maxRandom, context().random,
+                             RemoveKinematic);
     HandleFollowOnInteraction();
 }
 
