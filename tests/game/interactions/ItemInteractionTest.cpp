@@ -1,12 +1,17 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraFilter.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
+#include "engine/motion/DestructibleBarrel.h"
+#include "engine/motion/ExplosionPiece.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/SettingsKeys.h"
+#include "game/interactions/AnimalChaseArea.h"
 #include "game/services/RecordingAnalytics.h"
 #include "tests/game/interactions/InteractionRoom.h"
 
@@ -236,6 +241,50 @@ TEST(ItemInteractionTest, AnAnimalHeadIsUnlockedAndReported) {
     EXPECT_EQ(analytics->events[0].name, "UnlockAnimalHeadAchievement");
     EXPECT_EQ(analytics->events[0].parameters, (game::Analytics::Parameters{{"name", "Fox"}}));
     EXPECT_TRUE(game::SettingsStore::Has(game::SettingsKeys::AnimalUnlocked("fox")));
+}
+
+// The contact components: the dog stops with its found sound exactly at its distance and rests
+// when its area is left, the stalk lies flat once, a plate breaks on a floor tagged in capitals,
+// the barrel bursts a second after its fuse is shown, and the guard wears one of its outfits.
+TEST(ItemInteractionTest, ContactComponentsReactByThemselves) {
+    InteractionRoom room("Items.json");
+    room.Step();
+    auto& dog = room.Get<engine::Animator>("Dog");
+    EXPECT_EQ(dog.GetInteger("running"), 0);
+    EXPECT_TRUE(room.Get<engine::AudioSource>("Dog").isPlaying());
+    room.Get<game::AnimalChaseArea>("Kennel").OnTriggerExit(room.Get<engine::Collider>("CharController"));
+    room.Step(2);
+    EXPECT_EQ(dog.GetInteger("running"), -1);
+    EXPECT_EQ(room.Object("Dog").GetComponent<engine::AudioSource>(), nullptr);
+
+    auto hit = [&room](const char* target, const char* by) {
+        engine::Collision collision;
+        collision.gameObject = &room.Object(by);
+        for (const auto& component : room.Object(target).components())
+            component->OnCollisionEnter(collision);
+    };
+    hit("Stalk", "CharController");
+    room.Step();
+    EXPECT_NEAR(room.Object("Stalk").transform().up().y, 0, 1e-4);
+    EXPECT_EQ(room.Object("Stalk").GetComponent<engine::Collider>(), nullptr);
+
+    hit("Plate", "CharController");
+    EXPECT_TRUE(room.Object("Plate").activeSelf());
+    hit("Plate", "Tiles");
+    hit("Plate", "Tiles");
+    room.Step();
+    EXPECT_FALSE(room.Object("Plate").activeSelf());
+    EXPECT_EQ(room.log.CountContaining("ExplodeCollide Do Explode True"), 1);
+    EXPECT_EQ(room.scene().FindObjectsOfType<engine::ExplosionPiece>().size(), 3u);
+
+    room.Object("Fuse").SetActive(true);
+    room.RunSeconds(0.9f);
+    EXPECT_FALSE(room.Get<engine::DestructibleBarrel>("Barrel").exploded());
+    room.RunSeconds(0.2f);
+    EXPECT_TRUE(room.Get<engine::DestructibleBarrel>("Barrel").exploded());
+
+    const std::string outfit = room.Get<engine::SkinnedMeshRenderer>("Guard/Body").material().name;
+    EXPECT_TRUE(outfit == "Red" || outfit == "Blue") << outfit;
 }
 
 }  // namespace
