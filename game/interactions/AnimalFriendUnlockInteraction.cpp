@@ -19,8 +19,7 @@ void AnimalFriendUnlockInteraction::HandleInteraction() {
         leaderboard->UnlockAnimalHeadAchievement(animal);
     if (Analytics* analytics = context().services.Find<Analytics>())
         analytics->RecordEvent("UnlockAnimalHeadAchievement", {{"name", animal}});
-    if (auto* renderer = gameObject().GetComponent<engine::Renderer>())
-        renderer->SetEnabled(false);
+    if (auto* renderer = gameObject().GetComponent<engine::Renderer>()) renderer->SetEnabled(false);
     if (auto* collider = gameObject().GetComponent<engine::BoxCollider>())
         scene().Destroy(*collider);
     if (engine::GameObject* particles = UnlockParticles.Get()) particles->SetActive(true);

@@ -24,7 +24,8 @@ engine::Routine BuildSandCastleInteraction::Build() {
             const glm::vec3 castle = transform().position();
             root->LookAt({castle.x, pet->transform().position().y, castle.z});
         }
-    engine::Animator* animator = pet ? pet->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    engine::Animator* animator =
+        pet ? pet->GetComponentInChildren<engine::Animator>(true) : nullptr;
     const engine::Handle<engine::Animator> petAnimator(animator);
     auto punch = [&petAnimator](std::string_view trigger) {
         if (engine::Animator* a = petAnimator.Get()) a->SetTrigger(trigger);

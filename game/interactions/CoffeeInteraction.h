@@ -9,7 +9,9 @@ class CoffeeInteraction : public ScreenFilterInteraction {
 public:
     static constexpr std::string_view TypeName = "CoffeeInteraction";
     /// Schedules the filter.
-    void HandleInteraction() override { Begin("CoffeeInteraction HandleInteraction", "StartFilter"); }
+    void HandleInteraction() override {
+        Begin("CoffeeInteraction HandleInteraction", "StartFilter");
+    }
     /// Sounds and shows the filter.
     void StartFilter() { ShowFilter("StopFilter"); }
     /// Hides the filter.

@@ -1,7 +1,7 @@
 #include "game/interactions/InteractionSteps.h"
 
-#include "engine/core/Scene.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/interactions/Interaction.h"

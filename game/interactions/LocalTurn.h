@@ -12,8 +12,7 @@ namespace game {
 /// that overlap on one object add up, so a second start turns it further.
 struct LocalTurn {
     /// Starts the turn (an axis of zero length turns nothing).
-    static void Start(engine::Transform& target, glm::vec3 localAxis, float degrees,
-                      float seconds);
+    static void Start(engine::Transform& target, glm::vec3 localAxis, float degrees, float seconds);
 };
 
 }  // namespace game

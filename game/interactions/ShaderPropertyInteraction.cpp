@@ -19,8 +19,7 @@ void ShaderPropertyInteraction::Start() {
 void ShaderPropertyInteraction::HandleInteraction() {
     StartAudio();
     scene().tweens().Value(
-        PropertyFrom, PropertyTo, Time, [this](float value) { SetProperty(value); },
-        &gameObject());
+        PropertyFrom, PropertyTo, Time, [this](float value) { SetProperty(value); }, &gameObject());
     HandleFollowOnInteraction();
 }
 

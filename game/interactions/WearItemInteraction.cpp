@@ -8,8 +8,7 @@
 namespace game {
 namespace {
 
-void ClearPoint(const engine::Handle<engine::Transform>& point,
-                const engine::GameObject* keep) {
+void ClearPoint(const engine::Handle<engine::Transform>& point, const engine::GameObject* keep) {
     engine::Transform* t = point.Get();
     if (!t) return;
     // Copied first: the children list changes as they go.

@@ -252,7 +252,8 @@ TEST(ItemInteractionTest, ContactComponentsReactByThemselves) {
     auto& dog = room.Get<engine::Animator>("Dog");
     EXPECT_EQ(dog.GetInteger("running"), 0);
     EXPECT_TRUE(room.Get<engine::AudioSource>("Dog").isPlaying());
-    room.Get<game::AnimalChaseArea>("Kennel").OnTriggerExit(room.Get<engine::Collider>("CharController"));
+    room.Get<game::AnimalChaseArea>("Kennel").OnTriggerExit(
+        room.Get<engine::Collider>("CharController"));
     room.Step(2);
     EXPECT_EQ(dog.GetInteger("running"), -1);
     EXPECT_EQ(room.Object("Dog").GetComponent<engine::AudioSource>(), nullptr);

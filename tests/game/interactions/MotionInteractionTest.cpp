@@ -65,7 +65,8 @@ TEST(MotionInteractionTest, EachInteractionActsAndHandsOver) {
         {"Kicker", 0.1f, 1, "",
          [](InteractionRoom& room) {
              EXPECT_GT(room.Get<engine::Rigidbody>("Ball").velocity().z, 1);
-             const glm::vec3 d = room.Get<game::RandomForceInteraction>("Kicker").GeneralForceDirection;
+             const glm::vec3 d =
+                 room.Get<game::RandomForceInteraction>("Kicker").GeneralForceDirection;
              EXPECT_NEAR(d.z, 5, 0.1 + 1e-5);
              EXPECT_NE(d, glm::vec3(0, 0, 5));
          }},
