@@ -260,9 +260,14 @@ void Scene::DestroyPending() {
     auto isDoomed = [](Component* c) { return c->destroyRequested_; };
     for (auto* list : {&startQueue_, &updateList_, &fixedList_, &lateList_})
         std::erase_if(*list, isDoomed);
+    // Owners are gathered first: erasing one doomed component also frees the others of its
+    // object, which must not be read afterwards.
+    std::vector<GameObject*> owners;
     for (Component* component : doomedComponents)
-        std::erase_if(component->owner_->components_,
-                      [](const auto& c) { return c->destroyRequested_; });
+        if (std::find(owners.begin(), owners.end(), component->owner_) == owners.end())
+            owners.push_back(component->owner_);
+    for (GameObject* owner : owners)
+        std::erase_if(owner->components_, [](const auto& c) { return c->destroyRequested_; });
     // Children leave their parents first, so that no transform is left pointing at a dead one.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
         (*it)->transform().SetParent(nullptr, false);

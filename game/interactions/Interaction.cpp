@@ -4,6 +4,7 @@
 #include "engine/core/GameExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/interactions/InteractionSteps.h"
 
 namespace game {
 
@@ -39,6 +40,18 @@ void Interaction::RemoveInteractionParticles() {
     if (engine::Transform* twinkle =
             engine::GameExtensions::FindChildByName(transform(), "InteractionStarTwinkle"))
         scene().Destroy(twinkle->gameObject());
+}
+
+void Interaction::VisitCameraPoint(const engine::Handle<engine::GameObject>& point,
+                                   std::string_view returnOperation, float seconds) {
+    engine::GameObject* target = point.Get();
+    if (!target) return;
+    InteractionSteps::FocusCamera(scene(), target->transform());
+    Invoke(returnOperation, seconds);
+}
+
+void Interaction::ReturnCameraFrom(const engine::Handle<engine::GameObject>& point) {
+    if (point) InteractionSteps::ReturnCamera(scene());
 }
 
 Interaction* Interaction::FirstOn(const engine::GameObject& object) {

@@ -35,6 +35,13 @@ public:
     /// Removes the sparkle indicator "InteractionStarTwinkle" on the object or under it.
     void RemoveInteractionParticles();
 
+    /// Points the follow camera at a point and schedules an operation after some seconds, when
+    /// the point is set.
+    void VisitCameraPoint(const engine::Handle<engine::GameObject>& point,
+                          std::string_view returnOperation, float seconds);
+    /// Points the follow camera back at the pet, when a camera point was set.
+    void ReturnCameraFrom(const engine::Handle<engine::GameObject>& point);
+
     /// The first interaction of an object in component order, enabled or not, or nullptr.
     static Interaction* FirstOn(const engine::GameObject& object);
     /// Declares the shared fields and operations.

@@ -2,8 +2,13 @@
 
 #include <string_view>
 
+#include <glm/glm.hpp>
+
+#include <string>
+
 namespace engine {
 class Collider;
+class Rigidbody;
 class Component;
 class GameObject;
 class Scene;
@@ -34,6 +39,12 @@ struct InteractionSteps {
     static void DestroyObject(engine::GameObject& object);
     /// Destroys a trigger collider, so walking in can no longer start anything.
     static void RemoveTrigger(engine::Collider& trigger);
+    /// Sets a trigger on the first animation controller of the object or its children, if any.
+    static void SetTriggerInChildren(engine::GameObject& object, std::string_view trigger);
+    /// Hands a body to physics (kinematic off) and gives it an impulse and an impulsive torque.
+    static void Push(engine::Rigidbody& body, glm::vec3 impulse, glm::vec3 torque = glm::vec3(0));
+    /// Lets an item fall: active, detached keeping its place, kinematic off and gravity on.
+    static void Release(engine::GameObject& item);
 };
 
 }  // namespace game

@@ -57,18 +57,8 @@ void ItemCollision::FirstBump() {
 }
 
 void ItemCollision::ThrowUp() {
-    engine::Rigidbody* body = rigidbody_.Get();
-    if (!body) return;
-    const glm::vec3 impulse(0, UpForce, 0);
-    if (body->IsKinematic && body->Mass > 0) {
-        // A body that was kinematic becomes dynamic only at the next physics step, which would
-        // drop an impulse given now; its velocity carries over, so the push is given as one.
-        body->IsKinematic = false;
-        body->SetVelocity(body->velocity() + impulse / body->Mass);
-        return;
-    }
-    body->IsKinematic = false;
-    body->AddForce(impulse, engine::ForceMode::Impulse);
+    if (engine::Rigidbody* body = rigidbody_.Get())
+        InteractionSteps::Push(*body, glm::vec3(0, UpForce, 0));
 }
 
 void ItemCollision::PlayMaterialSound() const {

@@ -1,0 +1,39 @@
+#include "game/interactions/GiveItemInteraction.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/interactions/InteractionSteps.h"
+#include "game/interactions/SpeechBubble.h"
+
+namespace game {
+
+void GiveItemInteraction::Start() {
+    if (engine::GameObject* item = Item.Get()) item->SetActive(false);
+    bubble_ = SpeechBubble::Find(scene());
+}
+
+void GiveItemInteraction::HandleInteraction() {
+    engine::Log::Info("GiveItemInteraction HandleInteraction");
+    if (engine::GameObject* item = Item.Get()) item->SetActive(true);
+    SpeechBubble::Show(bubble_.Get(), MessageText);
+    HandleFollowOnInteraction();
+    StartAudio();
+    Invoke("HideBubble", 5);
+}
+
+void GiveItemInteraction::HideBubble() {
+    SpeechBubble::Hide(bubble_.Get());
+    if (!RemoveAfterShow) return;
+    InteractionSteps::RemoveSelf(*this);
+    InteractionSteps::Untag(gameObject());
+}
+
+void GiveItemInteraction::Describe(engine::TypeBuilder& b) {
+    Interaction::Describe(b);
+    b.Field("Item", &GiveItemInteraction::Item, engine::FieldFlags::Required)
+        .Field("MessageText", &GiveItemInteraction::MessageText)
+        .Field("RemoveAfterShow", &GiveItemInteraction::RemoveAfterShow)
+        .Operation("HideBubble", &GiveItemInteraction::HideBubble);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/interactions/WinItemInteraction.h"
+
+namespace game {
+
+void WinItemInteraction::HandleInteraction() {}
+
+}  // namespace game
