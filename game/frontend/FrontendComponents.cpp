@@ -7,6 +7,7 @@
 #include "game/frontend/Bounce.h"
 #include "game/frontend/ButtonBounce.h"
 #include "game/frontend/ClickSound.h"
+#include "game/frontend/DailyRewardsHandler.h"
 #include "game/frontend/EditionSwitch.h"
 #include "game/frontend/EnableProps.h"
 #include "game/frontend/FacebookShare.h"
@@ -45,6 +46,7 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<StartUI>();
     registry.Register<MapItemClick>();
     registry.Register<Shop>();
+    registry.Register<DailyRewardsHandler>();
     registry.Register<ShareButton>();
     registry.Register<FacebookShare>();
     registry.Register<MoreGamesButton>();
