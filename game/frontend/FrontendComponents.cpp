@@ -12,6 +12,7 @@
 #include "game/frontend/EnableProps.h"
 #include "game/frontend/FacebookShare.h"
 #include "game/frontend/HideByEnv.h"
+#include "game/frontend/HourlyReward.h"
 #include "game/frontend/LeaderboardPanel.h"
 #include "game/frontend/LoadHoplithButton.h"
 #include "game/frontend/LoadQuorinButton.h"
@@ -47,6 +48,7 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapItemClick>();
     registry.Register<Shop>();
     registry.Register<DailyRewardsHandler>();
+    registry.Register<HourlyReward>();
     registry.Register<ShareButton>();
     registry.Register<FacebookShare>();
     registry.Register<MoreGamesButton>();
