@@ -1,6 +1,8 @@
 #include "game/core/TutorialGame.h"
 
+#include "engine/core/SceneContext.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/device/DeviceInfo.h"
 #include "game/core/Game.h"

@@ -4,6 +4,8 @@
 #include "engine/core/GameExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneContext.h"
+#include "engine/core/Services.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"

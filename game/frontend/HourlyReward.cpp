@@ -4,6 +4,7 @@
 #include "engine/calendar/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneContext.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
@@ -148,7 +149,7 @@ void HourlyReward::RewardUser() {
     } else {
         const std::int32_t amount = amounts[random.Range(0, static_cast<int>(amounts.size()))];
         if (image) image->icon = coins ? CoinSprite : DiamondSprite;
-        SetText(RewardNameText, fmt::format(coins ? "{0} Coins" : "{0} Diamonds", amount));
+        SetText(RewardNameText, fmt::format("{0} {1}", amount, coins ? "Coins" : "Diamonds"));
         if (coins)
             ItemUnlocks::AddCoins(amount);
         else
