@@ -41,7 +41,7 @@ std::optional<double> AdvanceClockStep::ParseSpan(std::string_view text, std::st
     double amount = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
     if (unit == 0 || number.empty() || error != std::errc() || end != number.data() + number.size() ||
-        !std::isfinite(amount) || amount * unit > kMostSeconds)
+        !std::isfinite(amount) || amount < 0 || amount * unit > kMostSeconds)
         return std::nullopt;
     problem.clear();
     return (back ? -amount : amount) * unit;
