@@ -94,9 +94,13 @@ void DailyRewardsHandler::Start() {
 }
 
 void DailyRewardsHandler::ShowRewardsPanel() {
+    OpenWindow();
+    CheckForRewards();
+}
+
+void DailyRewardsHandler::OpenWindow() {
     ShowMenuItems(false);
     if (engine::GameObject* panel = DailyRewardPanel.Get()) panel->SetActive(true);
-    CheckForRewards();
 }
 
 void DailyRewardsHandler::HideRewardsPanel() {
@@ -128,8 +132,7 @@ void DailyRewardsHandler::CheckForRewards() {
             due.push_back(i);
     }
     if (!due.empty()) {
-        ShowMenuItems(false);
-        if (engine::GameObject* panel = DailyRewardPanel.Get()) panel->SetActive(true);
+        OpenWindow();
         delivering_ = true;
         StartRoutine(DeliverRewards(std::move(due)));
     }
@@ -154,8 +157,7 @@ engine::Routine DailyRewardsHandler::DeliverRewards(std::vector<int> due) {
 void DailyRewardsHandler::GiveReward(int index) {
     const RewardDay& entry = Calendar[index];
     SettingsStore::Set(SettingsKeys::DailyRewardDayDeliveredPref(entry.Day), true);
-    ShowMenuItems(false);
-    if (engine::GameObject* panel = DailyRewardPanel.Get()) panel->SetActive(true);
+    OpenWindow();
     const RewardItem& item = entry.Reward;
     switch (item.RewardType) {
         case Type::Pet:

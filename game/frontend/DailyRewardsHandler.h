@@ -58,6 +58,7 @@ public:
     static void Describe(engine::TypeBuilder& b);
 
 private:
+    void OpenWindow();
     void GiveFirstReward();
     void CheckForRewards();
     engine::Routine DeliverRewards(std::vector<int> due);

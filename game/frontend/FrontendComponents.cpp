@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/frontend/AltTextForTulbrek.h"
+#include "game/frontend/AnimEndEvent.h"
 #include "game/frontend/AnimalHeadImage.h"
 #include "game/frontend/AnimalHeadSprite.h"
 #include "game/frontend/Bounce.h"
@@ -49,6 +50,7 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<Shop>();
     registry.Register<DailyRewardsHandler>();
     registry.Register<HourlyReward>();
+    registry.Register<AnimEndEvent>();
     registry.Register<ShareButton>();
     registry.Register<FacebookShare>();
     registry.Register<MoreGamesButton>();

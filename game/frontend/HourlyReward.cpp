@@ -133,6 +133,11 @@ void HourlyReward::ClaimPlayerReward() {
 }
 
 void HourlyReward::RewardUser() {
+    // The claim button and the chest animation's event both ask; only a chest that is ready pays.
+    if (timerOn_) {
+        engine::Log::Info("HourlyReward: the chest is not ready; nothing given");
+        return;
+    }
     time_ = 0;
     SetText(timerText, kReadyText);
     SetText(displayTimerText, kReadyText);
@@ -156,9 +161,8 @@ void HourlyReward::RewardUser() {
             ItemUnlocks::AddDiamonds(amount);
     }
     if (StartUI* menu = StartUI::Instance()) menu->UpdateCoinsUI();
-    SettingsStore::Set(SettingsKeys::LastSavedTime, engine::WallClock::Now());
-    SettingsStore::Set(SettingsKeys::TimerReward, time_);
-    SettingsStore::Save();
+    // The restarted timer is saved with the reward, so a game killed now cannot pay it again.
+    SaveTimer();
 }
 
 void HourlyReward::ShowHideDialog(bool state) {

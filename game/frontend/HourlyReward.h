@@ -73,7 +73,7 @@ public:
 
     /// Claims the reward (the claim button).
     void ClaimPlayerReward();
-    /// Gives a random reward and starts the timer again.
+    /// Gives a random reward and starts the timer again, once per run of the timer.
     void RewardUser();
     /// Shows or hides the chest dialog.
     void ShowHideDialog(bool state);

@@ -61,6 +61,9 @@ TEST_F(HourlyRewardTest, AClaimRestartsTheTimerWhichIsReadyAfterAMinuteOfRunning
     const std::string name = menu_->Get<engine::Text>("Dialog/RewardName").text;
     EXPECT_TRUE((gained == 100 && name == "100 Coins") || (gained == 7 && name == "7 Diamonds"))
         << gained << " " << name;
+    chest().RewardUser();
+    EXPECT_EQ(ItemUnlocks::GetNumCoins() + ItemUnlocks::GetNumDiamonds() - before, gained)
+        << "the chest animation's event after the claim pays nothing more";
     menu_->Step();
     EXPECT_EQ(TimerText(), "00:00:59");
     EXPECT_TRUE(chest().TimerOn());
