@@ -199,6 +199,7 @@ def start_ui():
         "AchievementsScrollContent": "Canvas/AchievementsPanel/List/Content",
         "HDQualityText": "Canvas/BottomBar/HDButton",
         "SDQualityText": "Canvas/BottomBar/SDButton",
+        "DailyRewardIcon": "Rewards/DailyRewardButton",
     }
 
 
