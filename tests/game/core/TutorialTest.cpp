@@ -71,4 +71,26 @@ TEST_F(TutorialTest, SkippingBeforeTheCountdownAlsoOpensThePetPanel) {
     EXPECT_EQ(game::StartUI::Instance()->currentItemId, "pet_sammy");
 }
 
+TEST(BouncingClock, DipsAndRisesWhileActiveAndRestartsFromItsRestHeight) {
+    place_testing::Place place("TutorialRoom", nlohmann::json::parse(R"({"objects": [
+      {"name": "Clock", "position": [0, 5, 0], "components": [
+        {"type": "BounceClockTimerLevel", "BounceTime": 2, "BounceAmt": 0.5, "DoRotate": false}]}
+    ]})"));
+    engine::GameObject& clock = place.Object("Clock");
+    const auto height = [&clock] { return clock.transform().localPosition().y; };
+    place.RunSeconds(1);
+    EXPECT_NEAR(height(), 4.5f, 0.02f) << "the low point after half a bounce";
+    place.RunSeconds(0.5f);
+    clock.SetActive(false);
+    place.Step();
+    const float stopped = height();
+    place.RunSeconds(1);
+    EXPECT_EQ(height(), stopped) << "no bouncing while inactive";
+    clock.SetActive(true);
+    place.Step();
+    EXPECT_NEAR(height(), 5, 0.02f) << "back at the rest height";
+    place.RunSeconds(1);
+    EXPECT_NEAR(height(), 4.5f, 0.02f);
+}
+
 }  // namespace
