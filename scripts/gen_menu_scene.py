@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the start menu scene (content/scenes/DavIruStart.json), its achievement row prefab
-(content/prefabs/menu/AchievementItem.json), the small side scenes the menu opens by name
+(content/prefabs/menu/AchievementItem.json), the daily reward window and reward chest that the
+menu instances (content/prefabs/menu/Rewards.json), the small side scenes the menu opens by name
 ("Chat", "Menu", "mainGame", "Quorin"), each with a way back, and the icon tool's scene
 "PetIcons". Python standard library only;
 the pets and accessories come from gen_pet_models.py.
@@ -198,6 +199,7 @@ def start_ui():
         "AchievementsScrollContent": "Canvas/AchievementsPanel/List/Content",
         "HDQualityText": "Canvas/BottomBar/HDButton",
         "SDQualityText": "Canvas/BottomBar/SDButton",
+        "DailyRewardIcon": "Rewards/DailyRewardButton",
     }
 
 
@@ -368,6 +370,94 @@ def canvas():
     return {"name": "Canvas", "components": [{"type": "Canvas"}], "children": children}
 
 
+# Every tile of the daily reward window, in calendar order: the day and what it gives.
+REWARD_TILES = [
+    (0, "Sammy"), (1, "Nerd Glasses"), (2, "5000 coins"), (3, "25 diamonds"), (4, "Panda"),
+    (5, "Crown"), (6, "Oreo"), (7, "Pink glasses"), (8, "Ginger"), (9, "Top hat"), (11, "Ducky"),
+    (13, "Tiger"), (15, "Ziggy"), (17, "Spooky cat"), (20, "Panther"),
+]
+
+
+def reward_tile(index, day, caption):
+    column, row = index % 5, index // 5
+    return widget("Day%d" % index, (-320 + 160 * column, 110 - 120 * row), (140, 105), [],
+                  children=[
+                      widget("BG", (0, 0), (140, 105), [{"type": "Image",
+                                                         "color": [1, 0.93, 0.75, 1],
+                                                         "cornerRadius": 10}]),
+                      label("DayText", "Day %d" % (day + 1), (0, 32), (130, 28), 18),
+                      label("RewardText", caption, (0, 0), (130, 28), 16),
+                      label("TitleText", "", (0, -32), (130, 30), 24, colour=[0.1, 0.55, 0.1, 1]),
+                  ])
+
+
+def rewards():
+    """The daily reward window and the reward chest: their icons in the menu and their dialogs."""
+    root = "Rewards/"
+    window = panel("DailyRewardPanel", (0, 0), (860, 480), [1, 1, 1, 0.97], [
+        label("DailyRewardTitle", "Daily rewards", (0, 205), (500, 50), 32),
+        widget("Tiles", (0, -20), (820, 380), [], children=[
+            reward_tile(i, day, caption) for i, (day, caption) in enumerate(REWARD_TILES)]),
+        button("CloseDailyRewardButton", "X", (410, 220), (40, 40),
+               [call("Rewards", "HideRewardsPanel")]),
+    ], active=False)
+    chest_dialog = panel("ChestDialog", (0, 0), (520, 400), [1, 0.97, 0.85, 0.98], [
+        label("ChestTitle", "Reward chest", (0, 165), (400, 50), 30),
+        widget("ChestPage", (0, 70), (120, 100),
+               [{"type": "Image", "icon": "Star", "color": [0.85, 0.6, 0.2, 1]},
+                {"type": "Animator", "states": [{"name": "idle"}, {"name": "excited"},
+                                                {"name": "clicked"}]}]),
+        label("DisplayTimerText", "00:01:00", (0, -10), (200, 40), 28),
+        label("UnlockText", "Ready to open!", (0, -50), (300, 30), 20,
+              colour=[0.1, 0.55, 0.1, 1], active=False),
+        button("ClaimRewardButton", "Open", (0, -100), (200, 56),
+               [call("Rewards", "ClaimPlayerReward")]),
+        widget("RewardImage", (-70, -160), (40, 40), [{"type": "Image", "icon": "Coin"}],
+               active=False),
+        label("RewardNameText", "", (40, -160), (200, 36), 22),
+        widget("Confetti", (0, 0), (10, 10), [{"type": "ParticleSystem", "loop": False}],
+               active=False),
+        button("CloseChestButton", "X", (240, 180), (40, 40),
+               [call("Rewards", "ShowHideDialog", False)]),
+    ], active=False)
+    icons = [
+        button("DailyRewardButton", "Daily", (70, 140), (110, 50),
+               [call("Rewards", "ShowRewardsPanel")], (0, 0.5)),
+        button("ChestButton", "Chest", (70, 80), (110, 50),
+               [call("Rewards", "ShowHideDialog", True)], (0, 0.5), children=[
+                   widget("ChestIcon", (-70, 0), (30, 30),
+                          [{"type": "Image", "icon": "Star", "color": [0.85, 0.6, 0.2, 1]},
+                           {"type": "Animator", "states": [{"name": "idle"},
+                                                           {"name": "excited"},
+                                                           {"name": "clicked"}]}]),
+                   label("ChestTimerText", "00:01:00", (0, -32), (110, 24), 16),
+                   widget("ChestProgress", (0, -48), (100, 8),
+                          [{"type": "Image", "color": [0.3, 0.75, 0.3, 1], "fillAmount": 0}]),
+               ]),
+    ]
+    chest = "Rewards/ChestDialog/"
+    return {"name": "Rewards", "components": [
+        {"type": "Canvas"},
+        {"type": "DailyRewardsHandler", "DailyRewardPanel": root + "DailyRewardPanel",
+         "RewardPanels": [root + "DailyRewardPanel/Tiles/Day%d" % i
+                          for i in range(len(REWARD_TILES))],
+         "ParticleEffect": root + "Celebration"},
+        {"type": "HourlyReward", "rewardTimeInMinutes": 60,
+         "progressBar": root + "ChestButton/ChestProgress",
+         "timerText": root + "ChestButton/ChestTimerText",
+         "displayTimerText": chest + "DisplayTimerText",
+         "chestAnimMain": root + "ChestButton/ChestIcon", "chestAnimPage": chest + "ChestPage",
+         "claimRewardBtn": chest + "ClaimRewardButton", "chestUIDialog": root + "ChestDialog",
+         "confettiParticle": chest + "Confetti", "UnlockText": chest + "UnlockText",
+         "RewardImage": chest + "RewardImage", "RewardNameText": chest + "RewardNameText",
+         "Coins": [100, 200, 300, 500], "Diamonds": [2, 3, 5]},
+    ], "children": icons + [
+        window, chest_dialog,
+        widget("Celebration", (0, 0), (10, 10), [{"type": "ParticleSystem", "loop": False}],
+               active=False),
+    ]}
+
+
 def write_json(path, document):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
@@ -379,7 +469,9 @@ def write_menu():
     objects = pet_stage() + [
         {"name": "Systems", "components": [start_ui(), {"type": "Quit"}]},
         canvas(),
+        {"name": "Rewards", "prefab": "prefabs/menu/Rewards"},
     ]
+    write_json(os.path.join(ROOT, "prefabs", "menu", "Rewards.json"), rewards())
     write_json(os.path.join(ROOT, "scenes", "DavIruStart.json"), {
         "settings": {"description": "The start menu: choose and buy pets and accessories, "
                                     "then a mode and a place."},

@@ -2,6 +2,7 @@
 
 #include "common/PlatformServices.h"
 
+#include "engine/calendar/WallClock.h"
 #include "engine/data/Resources.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/scripting/RunSummary.h"
@@ -18,6 +19,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
     engine::DeviceInfo& device = engine::DeviceInfo::Of(runtime.services());
     device.memoryMb = options.memoryMb;
     device.SetQualityLevel(options.quality);
+    if (options.now) engine::WallClock::SetFixed(*options.now);
     game::InstallGame(runtime, engine);
     std::shared_ptr<engine::PreferenceStore> store =
         game::Profile::Open(runtime, options.profile, problem);

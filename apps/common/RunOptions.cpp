@@ -1,5 +1,6 @@
 #include "RunOptions.h"
 
+#include "engine/calendar/DateTimeFormat.h"
 #include "platform/web/HttpWebClient.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +29,15 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
         ->capture_default_str();
     app.add_option("--script", script, "input script, one JSON step per line")
         ->check(CLI::ExistingFile);
+    app.add_option(
+           "--now",
+           [&options](const CLI::results_t& texts) {
+               options.now = engine::DateTimeFormat::ParseRoundTrip(texts.front());
+               return options.now.has_value();
+           },
+           "the device's date and time, ISO 8601 (2027-01-03T10:00:00Z)")
+        ->type_name("TIME")
+        ->type_size(1);
     app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();
     app.add_flag(
         "--no-ads", [&options](std::int64_t) { options.adsAvailable = false; },

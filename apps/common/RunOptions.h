@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calendar/DateTime.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,8 @@ struct RunOptions {
     int quality = 3;
     /// Input script, JSON lines.
     std::optional<std::filesystem::path> script;
+    /// The device's date and time the run starts at (--now); the real clock when absent.
+    std::optional<engine::DateTime> now;
     /// Seed of the random source.
     uint64_t seed = 1;
     /// Whether adverts can be shown (--no-ads switches them off).

@@ -5,6 +5,7 @@
 #include "ComponentCatalogue.h"
 #include "SimOptions.h"
 #include "common/GameSession.h"
+#include "engine/calendar/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/RunSummary.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         if (script.failure()) break;
         if (!scriptRunning && elapsed + 1e-4f >= options->seconds) break;
         runtime.Tick(kFrame);
+        // A clock set with --now runs on with the game, as the device's clock would.
+        if (options->now) engine::WallClock::Advance(kFrame);
         elapsed += kFrame;
     }
     runtime.Flush();

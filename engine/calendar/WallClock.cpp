@@ -10,12 +10,10 @@ namespace {
 
 struct PinnedMoment {
     std::optional<DateTime> moment;
+    double shiftSeconds = 0;
 };
 
-}  // namespace
-
-DateTime WallClock::Now() {
-    if (const auto& pinned = ProcessState::Get<PinnedMoment>().moment) return *pinned;
+DateTime RealLocalTime() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
@@ -33,8 +31,20 @@ DateTime WallClock::Now() {
         .value_or(DateTime());
 }
 
+}  // namespace
+
+DateTime WallClock::Now() {
+    const PinnedMoment& clock = ProcessState::Get<PinnedMoment>();
+    const DateTime base = clock.moment ? *clock.moment : RealLocalTime();
+    return clock.shiftSeconds == 0 ? base : base.AddSeconds(clock.shiftSeconds);
+}
+
 void WallClock::SetFixed(const DateTime& moment) {
     ProcessState::Get<PinnedMoment>().moment = moment;
+}
+
+void WallClock::Advance(double seconds) {
+    ProcessState::Get<PinnedMoment>().shiftSeconds += seconds;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scripting/AdvanceClockStep.h"
 #include "engine/scripting/ScriptFields.h"
 #include "engine/scripting/TapStep.h"
 
@@ -112,6 +113,7 @@ InputScript::InputScript() {
         return TapStep::FromLine(line, problem);
     });
     RegisterStep("key", MakeKey);
+    RegisterStep("advance_clock", AdvanceClockStep::FromLine);
 }
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName,

@@ -9,11 +9,15 @@
 #include "game/core/CoinsManager.h"
 #include "game/core/DestroyOnLoad.h"
 #include "game/core/Diamond.h"
+#include "game/core/BounceClockTimerLevel.h"
 #include "game/core/Game.h"
+#include "game/core/HideTutorial.h"
 #include "game/core/HideAfterSeconds.h"
 #include "game/core/HomeButton.h"
 #include "game/core/LeaderboardServices.h"
 #include "game/core/LevelJump.h"
+#include "game/core/TutorialGame.h"
+#include "game/core/TutorialTimer.h"
 #include "game/core/LoadNextLevelButton.h"
 #include "game/core/Lookup.h"
 #include "game/core/ResumeButton.h"
@@ -45,6 +49,10 @@ void WriteLevelState(engine::Runtime&, nlohmann::json& summary) {
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<Game>();
+    registry.Register<TutorialGame>();
+    registry.Register<TutorialTimer>();
+    registry.Register<HideTutorial>();
+    registry.Register<BounceClockTimerLevel>();
     registry.Register<AchievementHandler>();
     registry.Register<TriggerAchievementInteraction>();
     registry.Register<LeaderboardServices>();

@@ -16,6 +16,7 @@ namespace game {
 
 class LeaderboardServices;
 class StartUI;
+class TutorialGame;
 
 /// Everything the game keeps for the life of the process, across scene loads, behind the
 /// static-looking interfaces of its classes (`Game::PetName()`, `GameMode::GameType()`,
@@ -41,6 +42,7 @@ struct GameProcessState {
     // The place being played.
     engine::Handle<Game> game;
     engine::Handle<LeaderboardServices> leaderboard;
+    engine::Handle<TutorialGame> tutorialGame;
     int totalScore = 0;
     int timeTrialScore = 0;
     bool timeTrialMode = false;

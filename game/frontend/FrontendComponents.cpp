@@ -2,15 +2,18 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/frontend/AltTextForTulbrek.h"
+#include "game/frontend/AnimEndEvent.h"
 #include "game/frontend/AnimalHeadImage.h"
 #include "game/frontend/AnimalHeadSprite.h"
 #include "game/frontend/Bounce.h"
 #include "game/frontend/ButtonBounce.h"
 #include "game/frontend/ClickSound.h"
+#include "game/frontend/DailyRewardsHandler.h"
 #include "game/frontend/EditionSwitch.h"
 #include "game/frontend/EnableProps.h"
 #include "game/frontend/FacebookShare.h"
 #include "game/frontend/HideByEnv.h"
+#include "game/frontend/HourlyReward.h"
 #include "game/frontend/LeaderboardPanel.h"
 #include "game/frontend/LoadHoplithButton.h"
 #include "game/frontend/LoadQuorinButton.h"
@@ -45,6 +48,9 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
     registry.Register<StartUI>();
     registry.Register<MapItemClick>();
     registry.Register<Shop>();
+    registry.Register<DailyRewardsHandler>();
+    registry.Register<HourlyReward>();
+    registry.Register<AnimEndEvent>();
     registry.Register<ShareButton>();
     registry.Register<FacebookShare>();
     registry.Register<MoreGamesButton>();

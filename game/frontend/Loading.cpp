@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
+#include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/runtime/SceneManager.h"
@@ -20,6 +21,8 @@ constexpr float kCountedProgress = 0.8f;
 }  // namespace
 
 void Loading::Start() {
+    // A place stops time while it leaves (its LoadLevel); game time runs again for the next scene.
+    time().SetTimeScale(1);
     engine::DeviceInfo& device = engine::DeviceInfo::Of(context().services);
     if (QualitySetup::LowMemoryDevice(device.memoryMb)) {
         engine::Log::Infof("QualitySetup : LOW {}", device.memoryMb);

@@ -112,3 +112,17 @@ TEST(WallClockTest, FixedMomentUntilReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallClockTest, AdvanceMovesThePinnedMomentBothWays) {
+    const DateTime fixed = At({2027, 1, 1, 10, 0, 0}, 0);
+    engine::WallClock::SetFixed(fixed);
+    engine::WallClock::Advance(26 * 3600.0);
+    EXPECT_EQ(engine::WallClock::Now(), At({2027, 1, 2, 12, 0, 0}, 0));
+    engine::WallClock::Advance(-30 * 3600.0);
+    EXPECT_EQ(engine::WallClock::Now(), At({2027, 1, 1, 6, 0, 0}, 0));
+    engine::ProcessState::Reset();
+}
+
+}  // namespace
