@@ -33,10 +33,11 @@ class DogGamePlayerTest : public place_testing::FreshProcess {};
 
 TEST_F(DogGamePlayerTest, ATapAboveTheCeilingOnlyStopsTheRise) {
     SceneHarness harness(Course(9));
+    harness.Step();
     auto& manager = harness.Get<game::GameManager>("Systems");
     manager.StartGame();
     auto& body = harness.Get<engine::Rigidbody2D>("Dog");
-    harness.Step(2);
+    harness.Step();
     body.SetVelocity({0, 3});
     harness.Get<game::DogGamePlayer>("Dog").OnJump();
     EXPECT_EQ(body.velocity(), glm::vec2(0, 0));
@@ -46,6 +47,7 @@ TEST_F(DogGamePlayerTest, ATapAboveTheCeilingOnlyStopsTheRise) {
 
 TEST_F(DogGamePlayerTest, APillarEndsTheRunAndTheDogFallsOnTheGroundFreezesIt) {
     SceneHarness harness(Course(2.5f));
+    harness.Step();
     auto& manager = harness.Get<game::GameManager>("Systems");
     auto& dog = harness.Get<game::DogGamePlayer>("Dog");
     auto& body = harness.Get<engine::Rigidbody2D>("Dog");
@@ -77,6 +79,7 @@ TEST_F(DogGamePlayerTest, OnlyABetterScoreIsStoredAndReported) {
     SceneHarness harness(Course(2.5f));
     auto board = std::make_shared<CountingLeaderboard>();
     harness.runtime().services().Set<platform::Leaderboard>(board);
+    harness.Step();
     auto& manager = harness.Get<game::GameManager>("Systems");
     EXPECT_EQ(manager.oldScore, 2);
     manager.StartGame();

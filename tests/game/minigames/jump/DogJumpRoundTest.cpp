@@ -108,6 +108,7 @@ TEST_F(DogJumpRoundTest, EveryPillarGapIsPassable) {
         engine::Runtime runtime(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, seed});
         game::InstallGame(runtime);
         ASSERT_TRUE(runtime.scenes().LoadNow("DogJumpGame"));
+        runtime.Tick(kFrame);
         engine::Scene& scene = *runtime.activeScene();
         auto* manager = scene.FindObjectOfType<game::GameManager>();
         ASSERT_NE(manager, nullptr);
