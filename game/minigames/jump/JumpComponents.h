@@ -2,7 +2,6 @@
 
 namespace engine {
 class ComponentRegistry;
-class InputScript;
 class Runtime;
 }  // namespace engine
 
