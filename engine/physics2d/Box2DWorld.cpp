@@ -111,8 +111,11 @@ public:
         return b2 ? glm::degrees(b2->GetAngularVelocity()) : 0;
     }
     void AddForce(Rigidbody2D& body, glm::vec2 force, ForceMode2D mode) override {
-        b2Body* b2 = BodyOf(body);
-        if (!b2) return;
+        Record* record = RecordOf(body);
+        if (!record || !record->body) return;
+        // A body made dynamic in this frame takes the push: Box2D ignores forces on others.
+        ApplySettings(*record, false);
+        b2Body* b2 = record->b2;
         if (mode == ForceMode2D::Force)
             b2->ApplyForceToCenter(ToB2(force), true);
         else

@@ -60,6 +60,9 @@ struct GameProcessState {
     engine::Handle<engine::GameObject> currentGlasses;
     engine::Handle<engine::GameObject> currentMoustache;
 
+    // Finished runs of the jumping mini-game, which pace its adverts.
+    int dogJumpGamesPlayed = 0;
+
     // The settings store: the profile's once attached, an in-memory one before that.
     engine::PreferenceStore* attachedStore = nullptr;
     std::unique_ptr<engine::PreferenceStore> memoryStore = engine::PreferenceStore::InMemory();

@@ -8,6 +8,7 @@
 #include "game/core/Collectable.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/SteerScriptStep.h"
+#include "game/minigames/jump/FlapScriptStep.h"
 #include "game/pet/HandleObjectAction.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,7 @@ void RegisterGameScriptSteps(engine::InputScript& script) {
         return engine::TapStep::FromLine(line, problem, Offers);
     });
     SteerScriptStep::Register(script);
+    FlapScriptStep::Register(script);
 }
 
 }  // namespace game

@@ -59,6 +59,10 @@ void LeaderboardServices::SaveScore(const std::string& sceneName, bool isTimeTri
     engine::Log::Infof("SaveScore {} timeTrial {}", sceneName, isTimeTrial);
 }
 
+void LeaderboardServices::SaveDogJumpScore(int score) {
+    engine::Log::Infof("SaveDogJumpScore {}", score);
+}
+
 std::string LeaderboardServices::Title(std::string_view achievementId) const {
     const auto& entries = AchievementTable::Entries();
     auto found =

@@ -31,6 +31,9 @@ public:
     /// Keeps a place's score for a leaderboard; no leaderboard service is contacted.
     void SaveScore(const std::string& sceneName, bool isTimeTrial);
 
+    /// Keeps a jumping mini-game score for a leaderboard; no leaderboard service is contacted.
+    void SaveDogJumpScore(int score);
+
     /// The title of an achievement id; empty (with a warning) when the id has none.
     std::string Title(std::string_view achievementId) const;
     /// The achievement ids completed (ever, until the place clears it; then in this visit).

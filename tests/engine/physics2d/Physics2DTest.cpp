@@ -112,6 +112,18 @@ TEST(Physics2D, GravityScaleImpulsesAndKinematicBodies) {
     EXPECT_LT(lift.transform().position().y, 1);
 }
 
+TEST(Physics2D, AForceInTheFrameABodyTurnsDynamicPushesIt) {
+    SceneHarness h(R"({"objects": [{"name": "Box", "components": [
+        {"type": "Rigidbody2D", "BodyType": "Kinematic", "GravityScale": 0},
+        {"type": "BoxCollider2D"}]}]})");
+    h.Step();
+    auto& body = h.Get<Rigidbody2D>("Box");
+    body.BodyType = engine::RigidbodyType2D::Dynamic;
+    body.AddForce({0, 50});
+    h.Step();
+    EXPECT_NEAR(body.velocity().y, 50 * SceneHarness::kFrame, 1e-3f);
+}
+
 TEST(Physics2D, DestroyingAnObjectFromItsOwnContactCallbackIsSafe) {
     SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 2, 0], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D"},
