@@ -8,6 +8,7 @@
 #include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
+#include "game/minigames/swing/SwingComponents.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInteractionComponents(registry);
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
+    RegisterSwingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -24,6 +26,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
     InstallAdverts(runtime);
+    InstallSwing(runtime);
 }
 
 }  // namespace game
