@@ -36,6 +36,7 @@ void PlayerManager::Describe(engine::TypeBuilder& b) {
         .Field("playerMoveSpeed", &PlayerManager::playerMoveSpeed)
         .Field("startPosition", &PlayerManager::startPosition)
         .Field("releaseShare", &PlayerManager::releaseShare)
+        .Field("jumpSpeed", &PlayerManager::jumpSpeed)
         .Field("edgeX", &PlayerManager::edgeX)
         .Field("playerBody", &PlayerManager::playerBody)
         .Field("fallSfx", &PlayerManager::fallSfx)
@@ -88,15 +89,19 @@ void PlayerManager::Update() {
         else if (!held)
             Walk();
     }
-    if (engine::Transform* carrier = ridden_.Get())
-        transform().SetPosition(carrier->position() + rideOffset_);
+    // The cat rides its platform sideways only, so it keeps the depth of the rope's swing.
+    if (engine::Transform* carrier = ridden_.Get()) {
+        glm::vec3 position = transform().position();
+        position.x = carrier->position().x + rideOffsetX_;
+        transform().SetPosition(position);
+    }
     RefreshRope();
 }
 
 void PlayerManager::Ride(engine::Transform* carrier) {
     ridden_ = carrier ? engine::Handle<engine::Transform>(*carrier)
                       : engine::Handle<engine::Transform>();
-    if (carrier) rideOffset_ = transform().position() - carrier->position();
+    if (carrier) rideOffsetX_ = transform().position().x - carrier->position().x;
 }
 
 void PlayerManager::Walk() {
@@ -133,7 +138,7 @@ void PlayerManager::InitSwing() {
     TurnBody(180);
     const glm::vec3 hook = hook_.Get() ? hook_->transform().position() : glm::vec3(0, 5, 0);
     const glm::vec3 cat = transform().position();
-    pendulum_.Grab({hook.x, hook.y}, {cat.x, cat.y});
+    pendulum_.Grab({hook.x, hook.y}, {cat.x, cat.y}, jumpSpeed);
     ShowRope(true);
 }
 

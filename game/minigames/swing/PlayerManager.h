@@ -30,7 +30,9 @@ public:
     /// The x the cat stands at after each landing.
     float startPosition = -2;
     /// Share of the starting swing on the far side at which the cat lets go.
-    float releaseShare = 0.85f;
+    float releaseShare = 1;
+    /// Speed along the rope's arc that the cat's jump gives the swing.
+    float jumpSpeed = 3;
     /// The x past which the walking cat falls off.
     float edgeX = -7.8f;
     /// The cat's sprite object.
@@ -77,7 +79,7 @@ private:
     engine::Handle<engine::GameObject> marker_;
     engine::Handle<engine::GameObject> ropeStart_;
     engine::Handle<engine::Transform> ridden_;
-    glm::vec3 rideOffset_{0};
+    float rideOffsetX_ = 0;
     RopePendulum pendulum_;
     float swingBackTime_ = 0;
     float releaseAngle_ = 0;

@@ -5,13 +5,13 @@
 
 namespace game {
 
-void RopePendulum::Grab(glm::vec2 hook, glm::vec2 weight) {
+void RopePendulum::Grab(glm::vec2 hook, glm::vec2 weight, float pushSpeed) {
     hook_ = hook;
     const glm::vec2 offset = weight - hook;
     length_ = std::max(glm::length(offset), 0.01f);
     angle_ = std::atan2(offset.x, -offset.y);
     startAngle_ = angle_;
-    angularVelocity_ = 0;
+    angularVelocity_ = (angle_ <= 0 ? pushSpeed : -pushSpeed) / length_;
 }
 
 void RopePendulum::Step(float seconds, float gravity) {

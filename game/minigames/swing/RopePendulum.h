@@ -9,8 +9,9 @@ namespace game {
 /// toward +x.
 class RopePendulum {
 public:
-    /// Hangs the weight at its current position from the hook, at rest.
-    void Grab(glm::vec2 hook, glm::vec2 weight);
+    /// Hangs the weight at its current position from the hook, pushed along the arc toward
+    /// the hook's other side at a speed.
+    void Grab(glm::vec2 hook, glm::vec2 weight, float pushSpeed);
     /// Advances the swing by a span of seconds under a downward gravity.
     void Step(float seconds, float gravity);
     /// Whether the forward swing has reached the point where the weight lets go: a share of
