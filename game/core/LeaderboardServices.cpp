@@ -59,6 +59,12 @@ void LeaderboardServices::SaveScore(const std::string& sceneName, bool isTimeTri
     engine::Log::Infof("SaveScore {} timeTrial {}", sceneName, isTimeTrial);
 }
 
+void LeaderboardServices::SaveCatSwingScore(int score) {
+    engine::Log::Infof("SaveCatSwingScore {}", score);
+}
+
+void LeaderboardServices::ShowCatSwingLeaderboard() { engine::Log::Info("ShowCatSwingLeaderboard"); }
+
 std::string LeaderboardServices::Title(std::string_view achievementId) const {
     const auto& entries = AchievementTable::Entries();
     auto found =

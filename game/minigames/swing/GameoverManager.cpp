@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Text.h"
+#include "game/core/LeaderboardServices.h"
 #include "game/minigames/swing/SwingRound.h"
 #include "game/minigames/swing/SwingScores.h"
 #include "platform/rating/RatingPrompt.h"
@@ -32,15 +33,21 @@ void GameoverManager::Update() {
     if (round.gameover) SwingTapMenu::Update();
 }
 
-void GameoverManager::OnButton(engine::GameObject& button) {
+void GameoverManager::SaveRound() {
     const SwingRound& round = SwingRound::Get();
+    SwingScores::SaveRound(round.score, round.collectedGem);
+    if (LeaderboardServices* board = LeaderboardServices::Instance())
+        board->SaveCatSwingScore(round.score);
+}
+
+void GameoverManager::OnButton(engine::GameObject& button) {
     if (button.name == "retryButton") {
         PressButton(button);
-        SwingScores::SaveRound(round.score, round.collectedGem);
+        SaveRound();
         LoadAfter(scene().name(), 0.4f);
     } else if (button.name == "menuButton") {
         PressButton(button);
-        SwingScores::SaveRound(round.score, round.collectedGem);
+        SaveRound();
         LoadAfter("CatSwingMenu", 0.5f);
     } else if (button.name == "likeButton") {
         PressButton(button);
@@ -49,6 +56,8 @@ void GameoverManager::OnButton(engine::GameObject& button) {
         if (prompt && links && !prompt->RateUrl().empty()) links->OpenUrl(prompt->RateUrl());
     } else if (button.name == "highscoreButton") {
         PressButton(button);
+        if (LeaderboardServices* board = LeaderboardServices::Instance())
+            board->ShowCatSwingLeaderboard();
     }
 }
 

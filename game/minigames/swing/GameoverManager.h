@@ -27,6 +27,9 @@ public:
 
 protected:
     void OnButton(engine::GameObject& button) override;
+
+private:
+    void SaveRound();
 };
 
 }  // namespace game

@@ -87,6 +87,7 @@ TEST_F(SwingRoundTest, TimedTapsLandOnThreePlatformsAndTheRetrySavesTheBest) {
     EXPECT_EQ(game::SettingsStore::GetInt("lastScore"), summary["score"].get<int>());
     EXPECT_EQ(game::SettingsStore::GetInt("bestScore"), summary["score"].get<int>());
     EXPECT_EQ(game::SettingsStore::GetInt("availableGem"), gems);
+    EXPECT_EQ(log_.CountContaining("SaveCatSwingScore " + summary["score"].dump()), 1);
     // The retry starts a fresh round on the same scene.
     EXPECT_EQ(game::SwingRound::Get().score, 0);
     EXPECT_FALSE(game::SwingRound::Get().gameover);
