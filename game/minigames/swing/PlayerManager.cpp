@@ -54,10 +54,9 @@ void PlayerManager::Awake() {
     marker_ = scene().FindWithTag("dummyTarget");
     SwingRound& round = SwingRound::Get();
     round.isSwinging = round.swingBack = round.platformGlobalShift = round.canStartTheGame = false;
-    ropeStart_ = playerBody.Get() ? playerBody : engine::Handle<engine::GameObject>(gameObject());
+    ropeStart_ = Sprite();
     SetBody(false, kSettledDrag);
-    if (auto* atlas = playerBody.Get() ? playerBody->GetComponent<AnimatedAtlas>() : nullptr)
-        atlas->running = false;
+    RunSprite(false);
     TurnBody(180);
     if (auto* rope = line.Get()) {
         rope->startWidth = startWidth;
@@ -112,8 +111,7 @@ void PlayerManager::Walk() {
     }
     position.x -= time().deltaTime() * playerMoveSpeed;
     transform().SetPosition(position);
-    if (auto* atlas = playerBody.Get() ? playerBody->GetComponent<AnimatedAtlas>() : nullptr)
-        atlas->running = true;
+    RunSprite(true);
     TurnBody(150);
     PlaySwingSfx(*this, walkSfx);
 }
@@ -133,8 +131,7 @@ void PlayerManager::InitSwing() {
     Ride(nullptr);
     SetColliderEnabled(false);
     SetBody(false, 0);
-    if (auto* atlas = playerBody.Get() ? playerBody->GetComponent<AnimatedAtlas>() : nullptr)
-        atlas->running = false;
+    RunSprite(false);
     TurnBody(180);
     const glm::vec3 hook = hook_.Get() ? hook_->transform().position() : glm::vec3(0, 5, 0);
     const glm::vec3 cat = transform().position();
@@ -236,11 +233,10 @@ engine::Routine PlayerManager::CreateNewPlatform(engine::Handle<PlatformMover> p
     glm::vec3 settled = landed.localPosition();
     landed.SetLocalPosition({rest, settled.y, settled.z});
     Ride(nullptr);
-    auto* atlas = playerBody.Get() ? playerBody->GetComponent<AnimatedAtlas>() : nullptr;
     const float startX = transform().position().x;
     if (std::abs(startX - startPosition) > 0.2f) {
         engine::Log::Info("Position adjustment needed.");
-        if (atlas) atlas->running = true;
+        RunSprite(true);
         for (float t = 0; t < 1;) {
             t += time().deltaTime() * 3;
             glm::vec3 position = transform().position();
@@ -249,17 +245,17 @@ engine::Routine PlayerManager::CreateNewPlatform(engine::Handle<PlatformMover> p
             co_await engine::NextFrame();
         }
     }
-    if (atlas) atlas->running = false;
+    RunSprite(false);
     co_await engine::WaitForSeconds(0.35f);
     round.isSwinging = round.swingBack = false;
     Ride(nullptr);
-    ropeStart_ = playerBody.Get() ? playerBody : engine::Handle<engine::GameObject>(gameObject());
+    ropeStart_ = Sprite();
     SetBody(false, kSettledDrag);
     TurnBody(0);
     FollowMarker(true);
     co_await engine::WaitForSeconds(0.15f);
     ShowRope(true);
-    if (atlas) atlas->running = true;
+    RunSprite(true);
 }
 
 void PlayerManager::Settle(float drag) {
@@ -318,6 +314,14 @@ void PlayerManager::FollowMarker(bool follow) {
         follower->canFollowPlayer = follow;
 }
 
+engine::Handle<engine::GameObject> PlayerManager::Sprite() const {
+    return playerBody.Get() ? playerBody : engine::Handle<engine::GameObject>(gameObject());
+}
+
+void PlayerManager::RunSprite(bool running) {
+    if (auto* atlas = Sprite()->GetComponent<AnimatedAtlas>()) atlas->running = running;
+}
+
 void PlayerManager::TurnBody(float yDegrees) {
     if (auto* sprite = playerBody.Get()) sprite->transform().SetLocalEulerAngles({0, yDegrees, 0});
 }
@@ -327,8 +331,7 @@ engine::Rigidbody* PlayerManager::Body() const {
 }
 
 engine::Collider* PlayerManager::BodyCollider() const {
-    return playerBody.Get() ? playerBody->GetComponent<engine::Collider>()
-                            : gameObject().GetComponent<engine::Collider>();
+    return Sprite()->GetComponent<engine::Collider>();
 }
 
 }  // namespace game

@@ -72,6 +72,8 @@ private:
     void ShowRope(bool shown);
     void FollowMarker(bool follow);
     void TurnBody(float yDegrees);
+    engine::Handle<engine::GameObject> Sprite() const;
+    void RunSprite(bool running);
     engine::Rigidbody* Body() const;
     engine::Collider* BodyCollider() const;
 
