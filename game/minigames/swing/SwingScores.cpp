@@ -1,22 +1,18 @@
 #include "game/minigames/swing/SwingScores.h"
 
+#include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 
 namespace game {
-namespace {
-constexpr const char* kLastScore = "lastScore";
-constexpr const char* kBestScore = "bestScore";
-constexpr const char* kAvailableGem = "availableGem";
-}  // namespace
 
-int SwingScores::Best() { return SettingsStore::GetInt(kBestScore, 0); }
+int SwingScores::Best() { return SettingsStore::Get(SettingsKeys::BestScore); }
 
-int SwingScores::Gems() { return SettingsStore::GetInt(kAvailableGem, 0); }
+int SwingScores::Gems() { return SettingsStore::Get(SettingsKeys::AvailableGem); }
 
 void SwingScores::SaveRound(int score, int collectedGems) {
-    SettingsStore::SetInt(kLastScore, score);
-    if (score > Best()) SettingsStore::SetInt(kBestScore, score);
-    if (collectedGems > 0) SettingsStore::SetInt(kAvailableGem, Gems() + collectedGems);
+    SettingsStore::Set(SettingsKeys::LastScore, score);
+    if (score > Best()) SettingsStore::Set(SettingsKeys::BestScore, score);
+    if (collectedGems > 0) SettingsStore::Set(SettingsKeys::AvailableGem, Gems() + collectedGems);
     SettingsStore::Save();
 }
 
