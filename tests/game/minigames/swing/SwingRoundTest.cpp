@@ -121,4 +121,14 @@ TEST_F(SwingRoundTest, TheMenuShowsTheBestScoreAndItsPlayButtonStartsTheGame) {
     EXPECT_EQ(runtime_.activeScene()->name(), "CatSwingGame");
 }
 
+TEST_F(SwingRoundTest, TheMenuExitGoesBackThroughTheLoadingScene) {
+    ASSERT_TRUE(runtime_.scenes().LoadNow("CatSwingMenu"));
+    runtime_.Tick(kFrame);
+    TapButton("btnExit");
+    RunSeconds(0.8f);
+    EXPECT_EQ(runtime_.activeScene()->name(), "CatSwingMenu");
+    RunSeconds(0.3f);
+    EXPECT_EQ(runtime_.activeScene()->name(), "Loading");
+}
+
 }  // namespace
