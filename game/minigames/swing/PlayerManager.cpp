@@ -118,6 +118,8 @@ void PlayerManager::Walk() {
 
 void PlayerManager::FallOff() {
     Ride(nullptr);
+    // The cat keeps a collider while it falls: a body without one stays where it is.
+    SetColliderEnabled(true);
     SetBody(true, 0);
     ShowRope(false);
     if (auto* body = Body()) body->AddForce({-80, 0, 0});
