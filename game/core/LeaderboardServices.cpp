@@ -63,7 +63,9 @@ void LeaderboardServices::SaveCatSwingScore(int score) {
     engine::Log::Infof("SaveCatSwingScore {}", score);
 }
 
-void LeaderboardServices::ShowCatSwingLeaderboard() { engine::Log::Info("ShowCatSwingLeaderboard"); }
+void LeaderboardServices::ShowCatSwingLeaderboard() {
+    engine::Log::Info("ShowCatSwingLeaderboard");
+}
 
 std::string LeaderboardServices::Title(std::string_view achievementId) const {
     const auto& entries = AchievementTable::Entries();

@@ -10,11 +10,10 @@ using testing_support::ProgramRun;
 
 // The headless runner plays the swinging game from a script, as a player would.
 nlohmann::json PlaySwing(const std::string& script, const testing_support::TempDir& profile) {
-    ProgramRun run = ProgramRun::Of("apps/draventa-sim/draventa-sim",
-                                    "--scene CatSwingGame --script " DRAVENTA_CONTENT_DIR
-                                    "/scripts/" +
-                                        script + " --profile " + profile.Path().string() +
-                                        " 2>/dev/null");
+    ProgramRun run =
+        ProgramRun::Of("apps/draventa-sim/draventa-sim",
+                       "--scene CatSwingGame --script " DRAVENTA_CONTENT_DIR "/scripts/" + script +
+                           " --profile " + profile.Path().string() + " 2>/dev/null");
     EXPECT_EQ(run.status, 0) << run.output;
     return nlohmann::json::parse(run.output, nullptr, false);
 }

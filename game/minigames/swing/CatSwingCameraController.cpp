@@ -15,7 +15,9 @@ void CatSwingCameraController::Describe(engine::TypeBuilder& b) {
     b.Field("playerPosLimit", &CatSwingCameraController::playerPosLimit);
 }
 
-void CatSwingCameraController::Awake() { player_ = scene().FindWithTag("Player"); }
+void CatSwingCameraController::Awake() {
+    player_ = scene().FindWithTag("Player");
+}
 
 void CatSwingCameraController::LateUpdate() {
     auto* player = player_.Get();

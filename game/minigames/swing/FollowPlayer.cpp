@@ -9,7 +9,9 @@ void FollowPlayer::Describe(engine::TypeBuilder& b) {
     b.Field("canFollowPlayer", &FollowPlayer::canFollowPlayer);
 }
 
-void FollowPlayer::Awake() { player_ = scene().FindWithTag("Player"); }
+void FollowPlayer::Awake() {
+    player_ = scene().FindWithTag("Player");
+}
 
 void FollowPlayer::Update() {
     if (auto* player = player_.Get(); player && canFollowPlayer)

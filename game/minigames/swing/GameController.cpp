@@ -61,7 +61,9 @@ void GameController::Update() {
     }
 }
 
-void GameController::ClonePlatform() { StartRoutine(ClonePlatformRoutine()); }
+void GameController::ClonePlatform() {
+    StartRoutine(ClonePlatformRoutine());
+}
 
 engine::Routine GameController::ClonePlatformRoutine() {
     if (!canCreatePlatform) co_return;

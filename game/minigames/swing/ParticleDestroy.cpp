@@ -9,6 +9,8 @@ void ParticleDestroy::Describe(engine::TypeBuilder& b) {
     b.Field("lifetime", &ParticleDestroy::lifetime);
 }
 
-void ParticleDestroy::Start() { scene().Destroy(gameObject(), lifetime); }
+void ParticleDestroy::Start() {
+    scene().Destroy(gameObject(), lifetime);
+}
 
 }  // namespace game

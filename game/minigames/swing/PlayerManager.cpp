@@ -66,7 +66,9 @@ void PlayerManager::Awake() {
     RefreshRope();
 }
 
-void PlayerManager::Start() { StartRoutine(BeginRound()); }
+void PlayerManager::Start() {
+    StartRoutine(BeginRound());
+}
 
 engine::Routine PlayerManager::BeginRound() {
     if (auto* controller = scene().FindObjectOfType<GameController>()) controller->ClonePlatform();
@@ -79,9 +81,9 @@ void PlayerManager::Update() {
     const SwingRound& round = SwingRound::Get();
     if (!round.isSwinging && !round.gameover && round.canStartTheGame) {
         const engine::Input& input = context().input;
-        const bool tapped = input.GetKeyDown(engine::Key::Space) ||
-                            (input.touchCount() > 0 &&
-                             input.touches()[0].phase == engine::TouchPhase::Began);
+        const bool tapped =
+            input.GetKeyDown(engine::Key::Space) ||
+            (input.touchCount() > 0 && input.touches()[0].phase == engine::TouchPhase::Began);
         const bool held = input.GetKey(engine::Key::Space) || input.touchCount() > 0;
         if (tapped)
             InitSwing();
@@ -98,8 +100,8 @@ void PlayerManager::Update() {
 }
 
 void PlayerManager::Ride(engine::Transform* carrier) {
-    ridden_ = carrier ? engine::Handle<engine::Transform>(*carrier)
-                      : engine::Handle<engine::Transform>();
+    ridden_ =
+        carrier ? engine::Handle<engine::Transform>(*carrier) : engine::Handle<engine::Transform>();
     if (carrier) rideOffsetX_ = transform().position().x - carrier->position().x;
 }
 
@@ -278,8 +280,8 @@ void PlayerManager::EndRound() {
 
 void PlayerManager::SpawnParticle(const engine::Collision& collision) {
     if (collisionParticle.empty()) return;
-    glm::vec3 point = collision.contacts.empty() ? transform().position()
-                                                 : collision.contacts.front().point;
+    glm::vec3 point =
+        collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
     point.y += 1.2f;
     if (auto* particle = scene().Instantiate(collisionParticle, point, glm::quat(1, 0, 0, 0)))
         particle->name = "Particle";

@@ -5,9 +5,13 @@
 
 namespace game {
 
-int SwingScores::Best() { return SettingsStore::Get(SettingsKeys::BestScore); }
+int SwingScores::Best() {
+    return SettingsStore::Get(SettingsKeys::BestScore);
+}
 
-int SwingScores::Gems() { return SettingsStore::Get(SettingsKeys::AvailableGem); }
+int SwingScores::Gems() {
+    return SettingsStore::Get(SettingsKeys::AvailableGem);
+}
 
 void SwingScores::SaveRound(int score, int collectedGems) {
     SettingsStore::Set(SettingsKeys::LastScore, score);

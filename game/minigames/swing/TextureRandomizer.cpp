@@ -15,8 +15,8 @@ void TextureRandomizer::Describe(engine::TypeBuilder& b) {
 
 void TextureRandomizer::Start() {
     const SwingRound& round = SwingRound::Get();
-    const auto index =
-        static_cast<size_t>(textureType == 0 ? round.randomBackgroundIndex : round.randomPlatfromIndex);
+    const auto index = static_cast<size_t>(textureType == 0 ? round.randomBackgroundIndex
+                                                            : round.randomPlatfromIndex);
     auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();
     if (!renderer || renderer->materials.empty()) return;
     if (index < availableTextures.size()) renderer->materials[0].texture = availableTextures[index];

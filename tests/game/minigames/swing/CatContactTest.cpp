@@ -12,7 +12,8 @@ namespace {
 // The cat dropped onto a box with a tag.
 std::string DropScene(const std::string& tag) {
     return R"({"objects": [
-  {"name": "Box", "tag": ")" + tag + R"(", "position": [0, -1, 0], "scale": [3, 1, 3],
+  {"name": "Box", "tag": ")" +
+           tag + R"(", "position": [0, -1, 0], "scale": [3, 1, 3],
    "components": [{"type": "BoxCollider"}]},
   {"name": "Cat", "tag": "Player", "position": [0, 0.5, 0], "components": [
     {"type": "Rigidbody"}, {"type": "PlayerManager", "playerBody": "Cat/Body"}],
@@ -29,7 +30,8 @@ TEST_F(CatContactTest, ATopScoresOnceWhileASideOrTheGroundEndTheRound) {
         int score;
         bool gameover;
     };
-    const Case cases[] = {{"platformHead", 1, false}, {"platformBody", 0, true}, {"ground", 0, true}};
+    const Case cases[] = {
+        {"platformHead", 1, false}, {"platformBody", 0, true}, {"ground", 0, true}};
     for (const Case& c : cases) {
         Reset();
         testing_support::SceneHarness harness(DropScene(c.tag));

@@ -1,7 +1,7 @@
+#include "game/core/SettingsStore.h"
 #include "game/minigames/swing/AnimatedAtlas.h"
 #include "game/minigames/swing/RopePendulum.h"
 #include "game/minigames/swing/SwingScores.h"
-#include "game/core/SettingsStore.h"
 #include "tests/game/core/PlaceFixture.h"
 
 #include <gtest/gtest.h>
