@@ -9,6 +9,7 @@
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
+#include "game/minigames/swing/SwingComponents.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
     RegisterJumpComponents(registry);
+    RegisterSwingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -27,6 +29,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallCore(runtime);
     InstallAdverts(runtime);
     InstallJump(runtime);
+    InstallSwing(runtime);
 }
 
 }  // namespace game

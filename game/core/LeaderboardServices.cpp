@@ -63,6 +63,14 @@ void LeaderboardServices::SaveDogJumpScore(int score) {
     engine::Log::Infof("SaveDogJumpScore {}", score);
 }
 
+void LeaderboardServices::SaveCatSwingScore(int score) {
+    engine::Log::Infof("SaveCatSwingScore {}", score);
+}
+
+void LeaderboardServices::ShowCatSwingLeaderboard() {
+    engine::Log::Info("ShowCatSwingLeaderboard");
+}
+
 std::string LeaderboardServices::Title(std::string_view achievementId) const {
     const auto& entries = AchievementTable::Entries();
     auto found =

@@ -30,6 +30,10 @@ public:
     void UnlockAnimalHeadAchievement(const std::string& animalName);
     /// Keeps a place's score for a leaderboard; no leaderboard service is contacted.
     void SaveScore(const std::string& sceneName, bool isTimeTrial);
+    /// Keeps a swinging round's score for its leaderboard; no leaderboard service is contacted.
+    void SaveCatSwingScore(int score);
+    /// Would show the swinging game's leaderboard; no leaderboard service is contacted.
+    void ShowCatSwingLeaderboard();
 
     /// Keeps a jumping mini-game score for a leaderboard; no leaderboard service is contacted.
     void SaveDogJumpScore(int score);
