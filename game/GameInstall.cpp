@@ -7,6 +7,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
+#include "game/playtime/PlayTimeComponents.h"
 #include "game/interactions/InteractionComponents.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInteractionComponents(registry);
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
+    RegisterPlayTimeComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -24,6 +26,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     RegisterGameComponents(runtime.registry());
     InstallCore(runtime);
     InstallAdverts(runtime);
+    InstallPlayTime(runtime);
 }
 
 }  // namespace game

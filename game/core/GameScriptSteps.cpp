@@ -9,6 +9,7 @@
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/SteerScriptStep.h"
 #include "game/pet/HandleObjectAction.h"
+#include "game/playtime/SwipeScriptStep.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +82,7 @@ void RegisterGameScriptSteps(engine::InputScript& script) {
         return engine::TapStep::FromLine(line, problem, Offers);
     });
     SteerScriptStep::Register(script);
+    SwipeScriptStep::Register(script);
 }
 
 }  // namespace game
