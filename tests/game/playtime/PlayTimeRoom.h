@@ -50,6 +50,8 @@ public:
         if (!object) throw std::runtime_error("no object " + path);
         return *object;
     }
+    /// The engine.
+    engine::Runtime& runtime() { return runtime_; }
     /// The running scene.
     engine::Scene& scene() { return *runtime_.activeScene(); }
     /// The controller.
