@@ -8,6 +8,13 @@
 #include "game/playtime/PlayTimeGame.h"
 
 namespace game {
+namespace {
+
+// The agent brakes to its stopping distance give or take rounding, which differs with the
+// frame time: a centimetre of slack keeps the arrival from depending on it.
+constexpr float kArrivalSlack = 0.01f;
+
+}  // namespace
 
 void JumpUpScreen::Init() {
     engine::Log::Info("JumpUpScreen");
@@ -26,7 +33,7 @@ void JumpUpScreen::Update() {
     // Before the walk is asked for there is no path, which must not read as arrived.
     if (!started_ || arrived_) return;
     const bool standing = !agent->hasPath() || glm::length(agent->velocity()) == 0;
-    if (agent->remainingDistance() > agent->StoppingDistance || !standing) return;
+    if (agent->remainingDistance() > agent->StoppingDistance + kArrivalSlack || !standing) return;
     arrived_ = true;
     if (engine::Animator* animator = anim.Get()) animator->SetTrigger(CatAnimation::kJumpScreenTrigger);
     Invoke("Finish", WaitArrivalTime);
