@@ -1,6 +1,7 @@
 #include "game/playtime/CatShower.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
 #include "engine/input/Input.h"
@@ -31,9 +32,15 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* found = object.Get()) found->SetActive(active);
 }
 
-void PlaceAt(const engine::Handle<engine::GameObject>& object, glm::vec2 screenPoint) {
-    if (engine::GameObject* found = object.Get())
-        found->transform().SetPosition(glm::vec3(screenPoint, 0));
+// How far in front of the camera the soap and the shower head float under the finger.
+constexpr float kToolDistance = 0.9f;
+
+void PlaceAt(const engine::Scene& scene, const engine::Handle<engine::GameObject>& object,
+             glm::vec2 screenPoint) {
+    engine::GameObject* found = object.Get();
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (found && camera)
+        found->transform().SetPosition(camera->ScreenPointToRay(screenPoint).GetPoint(kToolDistance));
 }
 
 }  // namespace
@@ -112,7 +119,7 @@ void CatShower::Soaping() {
     SetActive(Showerhead, false);
     const auto& touches = context().input.touches();
     for (const engine::Touch& touch : touches) {
-        PlaceAt(Soap, touches.front().position);
+        PlaceAt(scene(), Soap, touches.front().position);
         if (engine::GameObject* bubble = BubbleUnder(touch.position)) Pop(*bubble, true);
         if (ShareShown() > kSoapedShare) {
             showingSoap_ = false;
@@ -124,7 +131,7 @@ void CatShower::Soaping() {
 void CatShower::Rinsing() {
     const auto& touches = context().input.touches();
     for (const engine::Touch& touch : touches) {
-        PlaceAt(Showerhead, touches.front().position);
+        PlaceAt(scene(), Showerhead, touches.front().position);
         if (engine::GameObject* bubble = BubbleUnder(touch.position)) Pop(*bubble, false);
         if (ShareShown() < kRinsedShare) {
             SetActive(CleanText, true);

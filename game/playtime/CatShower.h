@@ -20,9 +20,9 @@ public:
 
     /// The bubbles, each with a renderer and a collider on the bubble layer.
     std::vector<engine::Handle<engine::GameObject>> Bubbles;
-    /// The soap that follows the finger.
+    /// The soap that floats under the finger.
     engine::Handle<engine::GameObject> Soap;
-    /// The shower head that follows the finger.
+    /// The shower head that floats under the finger.
     engine::Handle<engine::GameObject> Showerhead;
     /// The "clean" message.
     engine::Handle<engine::GameObject> CleanText;

@@ -56,4 +56,17 @@ TEST_F(PlayTimeCatTest, ACatSentHomeStopsThereAndTurnsToFaceTheCamera) {
     EXPECT_GT(glm::dot(glm::normalize(toCamera), facing), 0.98f);
 }
 
+TEST_F(PlayTimeCatTest, TheCatWearsTheChosenAccessoryAndNoneLeavesItBare) {
+    struct Case {
+        const char* accessory;
+        bool worn;
+    };
+    for (const Case& c : {Case{"TopHat", true}, Case{"NONE", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.accessory);
+        game::SettingsStore::Set(game::SettingsKeys::CurrentAccessory, std::string(c.accessory));
+        PlayTimeRoom room(false);
+        EXPECT_EQ(room.Object("Cat/Model/HatPoint").transform().childCount() > 0, c.worn);
+    }
+}
+
 }  // namespace

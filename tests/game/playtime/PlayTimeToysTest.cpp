@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "game/core/HomeButton.h"
 #include "game/playtime/CatLaser.h"
 #include "game/playtime/CatPlayBox.h"
 #include "game/playtime/CatShower.h"
@@ -193,6 +194,14 @@ TEST_F(PlayTimeToysTest, AFishThatMissesTheBowlPaysOnlyItsThrowAndOneInTheBowlPa
     EXPECT_FALSE(first) << "the bowl keeps the fish";
     EXPECT_EQ(PlayTimeRoom::Coins() - before, 250);
     EXPECT_EQ(Swiped(room), 1) << "the next fish comes at once";
+}
+
+TEST_F(PlayTimeToysTest, TheHomeButtonLeavesForTheStartMenuThroughTheLoadingScene) {
+    PlayTimeRoom room;
+    room.Object("Canvas/UIRoot/HomeButton").GetComponent<game::HomeButton>()->GoHome();
+    room.RunSeconds(0.5f);
+    EXPECT_NE(room.scene().name(), "PlayTimeHouse");
+    EXPECT_TRUE(room.scene().name() == "Loading" || room.scene().name() == "DavIruStart") << room.scene().name();
 }
 
 }  // namespace
