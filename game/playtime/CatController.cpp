@@ -8,6 +8,7 @@
 #include "engine/motion/HeadLookAt.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/AsciiText.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/playtime/CatAnimation.h"
@@ -15,20 +16,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
-
 const std::vector<engine::RecordMember<CatTexture>>& CatTexture::Members() {
     static const std::vector<engine::RecordMember<CatTexture>> members = {
         engine::Member("Name", &CatTexture::Name),
@@ -53,9 +42,9 @@ void CatController::Awake() {
 void CatController::WearFur() {
     engine::MeshRenderer* body = CatMeshRenderer.Get();
     if (!body) return;
-    const std::string petName = SettingsStore::Get(SettingsKeys::PetName);
+    const std::string petName = AsciiText::Lower(SettingsStore::Get(SettingsKeys::PetName));
     for (const CatTexture& fur : CatTextures) {
-        if (!SameIgnoringCase(fur.Name, petName)) continue;
+        if (AsciiText::Lower(fur.Name) != petName) continue;
         body->materials = {fur.TextureName};
         if (!fur.Texture2Name.name.empty()) body->materials.push_back(fur.Texture2Name);
     }

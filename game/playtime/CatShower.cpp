@@ -8,6 +8,7 @@
 #include "engine/motion/HeadLookAt.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "game/frontend/SetActive.h"
 #include "game/playtime/CatRandomBehavior.h"
 #include "game/playtime/PlayTimeWallet.h"
 #include "game/playtime/TouchRay.h"
@@ -26,10 +27,6 @@ engine::Renderer* BubbleRenderer(const engine::GameObject& bubble) {
 bool Shown(const engine::GameObject& bubble) {
     const engine::Renderer* renderer = BubbleRenderer(bubble);
     return renderer && renderer->enabled();
-}
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(active);
 }
 
 // How far in front of the camera the soap and the shower head float under the finger.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CoinsManager.h"
 #include "game/ads/Adverts.h"
+#include "game/core/AsciiText.h"
 #include "game/ads/AdMediation.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
@@ -28,21 +29,12 @@
 #include "game/playtime/ThrowFish.h"
 #include "platform/analytics/Analytics.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace game {
 namespace {
 
 template <class T>
 void Enable(const engine::Handle<T>& component, bool enabled) {
     if (T* found = component.Get()) found->SetEnabled(enabled);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -87,7 +79,7 @@ void PlayTimeGame::Start() {
 void PlayTimeGame::WearAccessory() {
     const std::string accessory = SettingsStore::Get(SettingsKeys::CurrentAccessory);
     game::CatController* cat = CatController.Get();
-    if (accessory.empty() || Lower(accessory) == "none" || !cat) return;
+    if (accessory.empty() || AsciiText::Lower(accessory) == "none" || !cat) return;
     engine::Transform& root = cat->transform();
     engine::Transform* holder = engine::GameExtensions::FindChildByName(root, "WearItems");
     WearItems* wear = holder ? holder->gameObject().GetComponent<WearItems>() : nullptr;
