@@ -6,10 +6,11 @@
 #include "game/ads/AdComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
-#include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
 #include "game/minigames/swing/SwingComponents.h"
+#include "game/pet/PetComponents.h"
+#include "game/playtime/PlayTimeComponents.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterAdComponents(registry);
     RegisterJumpComponents(registry);
     RegisterSwingComponents(registry);
+    RegisterPlayTimeComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -30,6 +32,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallAdverts(runtime);
     InstallJump(runtime);
     InstallSwing(runtime);
+    InstallPlayTime(runtime);
 }
 
 }  // namespace game

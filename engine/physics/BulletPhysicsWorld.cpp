@@ -309,7 +309,9 @@ public:
     }
 
     void AddForce(Rigidbody& body, glm::vec3 force, ForceMode mode) override {
+        // A body made dynamic in this frame takes the push at once, not only after the next step.
         Record* record = RecordOf(body);
+        if (record && record->rigid && record->inWorld) ApplySettings(*record);
         if (!record || !record->dynamic()) return;
         btRigidBody& rigid = *record->rigid;
         btVector3 f = ToBt(force);
@@ -332,7 +334,9 @@ public:
     }
 
     void AddTorque(Rigidbody& body, glm::vec3 torque, ForceMode mode) override {
+        // A body made dynamic in this frame takes the push at once, not only after the next step.
         Record* record = RecordOf(body);
+        if (record && record->rigid && record->inWorld) ApplySettings(*record);
         if (!record || !record->dynamic()) return;
         btRigidBody& rigid = *record->rigid;
         btVector3 t = ToBt(torque);

@@ -10,6 +10,7 @@
 #include "game/interactions/SteerScriptStep.h"
 #include "game/minigames/jump/FlapScriptStep.h"
 #include "game/pet/HandleObjectAction.h"
+#include "game/playtime/SwipeScriptStep.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +84,7 @@ void RegisterGameScriptSteps(engine::InputScript& script) {
     });
     SteerScriptStep::Register(script);
     FlapScriptStep::Register(script);
+    SwipeScriptStep::Register(script);
 }
 
 }  // namespace game

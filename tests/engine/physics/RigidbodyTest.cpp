@@ -59,6 +59,17 @@ TEST(PhysicsRigidbody, KinematicBodiesHoldStillUntilSwitchedToDynamic) {
     EXPECT_EQ(box.transform().position(), glm::vec3(2, 6, 0));
 }
 
+TEST(PhysicsRigidbody, ABodyMadeDynamicTakesAPushInTheSameFrame) {
+    SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 1, 0], "components": [
+        {"type": "Rigidbody", "IsKinematic": true, "UseGravity": false}, {"type": "SphereCollider", "Radius": 0.5}]})"));
+    auto& ball = h.Get<Rigidbody>("Ball");
+    h.Step();
+    ball.IsKinematic = false;
+    ball.AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    h.RunSeconds(1);
+    EXPECT_NEAR(ball.transform().position().z, 5, 0.2f);
+}
+
 TEST(PhysicsRigidbody, KinematicBodyMovedByItsTransformPushesOthers) {
     SceneHarness h(Scene(R"({"name": "Pusher", "position": [-2, 0.5, 0], "components": [
         {"type": "Rigidbody", "IsKinematic": true}, {"type": "BoxCollider"}]},
