@@ -6,6 +6,7 @@
 #include "game/ads/AdComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/housebuilding/HouseBuildingComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInteractionComponents(registry);
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
+    RegisterHouseBuildingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
