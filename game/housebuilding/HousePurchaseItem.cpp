@@ -86,7 +86,7 @@ void HousePurchaseItem::AddListEntry(HouseItem& item, engine::Transform& content
                                      const std::string& prefab) {
     engine::GameObject* entry = scene().Instantiate(prefab);
     if (!entry) return;
-    entry->name = item.Name();
+    entry->name = "HouseItem_" + item.Name();
     if (engine::GameObject* model = scene().Instantiate(item.ItemModel, &entry->transform())) {
         auto& forPurchase = model->AddComponent<HouseItemForPurchase>();
         forPurchase.PurchaseItem = engine::Handle<HousePurchaseItem>(this);
@@ -144,7 +144,10 @@ bool HousePurchaseItem::Pay(const HouseItem& item) {
 
 void HousePurchaseItem::DisplaySelectedItem(const std::string& itemName) {
     if (BuildHouseGame* game = BuildHouseGame::Instance()) game->HideShowItemsPanel();
+    // Saved at once: a purchase has just flushed the store, and the choice must not be lost
+    // if the game is closed before the next flush.
     SettingsStore::SetString(CurrentKey(), itemName);
+    SettingsStore::Save();
     if (engine::Transform* defaultItem = transform().Find(kDefaultItem))
         HouseChildren::DestroyAll(scene(), defaultItem);
     engine::Transform* placement = Placement.Get();
