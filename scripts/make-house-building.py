@@ -228,7 +228,10 @@ def canvas():
             ui.label("ItemsTitle", "Choose a piece", (0, 180), (300, 40), 24),
             ui.widget("ItemList", (0, -25), (310, 350),
                       [{"type": "ScrollList", "content": "Canvas/ShowItemsPanel/ItemList/Content",
-                        "rowHeight": 72}], children=[{"name": "Content"}]),
+                        "rowHeight": 72}], children=[{"name": "Content", "components": [
+                          {"type": "UiRect", "AnchorMin": [0, 0], "AnchorMax": [1, 1],
+                           "Size": [0, 0]},
+                          {"type": "LayoutGroup", "Spacing": 8, "Padding": 6}]}]),
         ], (1, 0.5)),
         ui.panel("ShopPanel", (0, 0), (520, 300), [1, 0.97, 0.85, 0.97], [
             ui.label("ShopTitle", "Get coins", (0, 100), (400, 50), 32),

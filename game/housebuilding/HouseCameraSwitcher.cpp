@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scripting/ScreenPicker.h"
 #include "game/housebuilding/BuildHouseGame.h"
 #include "game/housebuilding/HouseCameraController.h"
 #include "game/housebuilding/HousePurchaseItem.h"
@@ -37,6 +38,8 @@ void HouseCameraSwitcher::Update() {
 }
 
 bool HouseCameraSwitcher::PointerOnCollider(glm::vec2 pointer) const {
+    // A touch on a widget belongs to the widget, not to the house behind it.
+    if (engine::ScreenPicker::TopAt(scene(), pointer)) return false;
     const engine::Camera* camera = engine::Camera::Main(scene());
     if (!camera || !gameObject().GetComponent<engine::Collider>()) return false;
     const engine::CameraRay ray = camera->ScreenPointToRay(pointer);
