@@ -250,14 +250,14 @@ def canvas():
 
 
 def scene():
-    cameras = [camera("TopDownCamera", (0, 15, -7.5), (0, 0, 0), 1.5)]
+    cameras = [camera("TopDownCamera", (0, 12.5, -6.5), (0, 0, 0.3), 1.5)]
     for name, (x, _, z), facing, _ in SPOTS:
         toward = -1 if facing == 180 else 1
         cameras.append(camera(f"Cam_{name}", (x, 3.2, z - toward * 4.2), (x, 0.6, z), 2))
     return {
         "settings": {"description": "House building: furnish the house from above, spot by spot."},
         "objects": [
-            {"name": "Sun", "rotation": [55, -30, 0], "components": [{"type": "Light"}]},
+            {"name": "Sun", "rotation": [50, -150, 0], "components": [{"type": "Light"}]},
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 15, -7.5],
              "rotation": look_rotation((0, 15, -7.5), (0, 0, 0)),
              "components": [{"type": "Camera", "backgroundColor": [0.72, 0.86, 0.98, 1]},
@@ -287,7 +287,7 @@ def main():
         for name, size, make, _ in models:
             M.write_gltf("furniture/" + name, on_floor(make(size), size[1]))
             write_json(CONTENT / "prefabs" / "housebuilding" / f"{name}.json", model_prefab(name))
-    M.write_gltf("furniture/SpotMarker", [M.ellipsoid(MARKER, (0.35, 0.35, 0.35)),
+    M.write_gltf("furniture/SpotMarker", [M.rounded_box(MARKER, (0.7, 0.7, 0.7), (0, 0, 0), 0.4),
                                           M.cylinder(MARKER, 0.12, 0.6, (0, -0.55, 0))])
     M.write_gltf("furniture/Placeholder", [M.box(PLACEHOLDER, (1.0, 0.05, 1.0), (0, 0.025, 0))])
     M.write_gltf("furniture/HouseShell", house_shell())
