@@ -62,14 +62,14 @@ def plant(size, pot, leaf):
 # Each spot: its name, where it is in the house, how it faces, and its models with their
 # prices (coins, diamonds, or "video" for a rewarded advert).
 SPOTS = [
-    ("Sofa", (-4.5, 0, 2.5), 180, [
+    ("Sofa", (-4.5, 0, 2.5), 0, [
         ("SofaPurple", (3, 0.8, 1), lambda s: M.sofa(s), {"NumCoins": 300}),
         ("SofaBlue", (3, 0.8, 1), lambda s: recoloured(M.sofa(s), {M.FABRIC: M.BLUE, M.FABRIC_LIGHT: M.SKY}),
          {"NumCoins": 800}),
         ("SofaRed", (2.4, 0.8, 1), lambda s: recoloured(M.sofa(s), {M.FABRIC: M.RED, M.FABRIC_LIGHT: M.PINK}),
          {"VideoUnlock": True}),
     ]),
-    ("Television", (-4.5, 0, -2.5), 0, [
+    ("Television", (-4.5, 0, -2.5), 180, [
         ("TvSmall", (1.2, 0.8, 0.3), M.television, {"NumCoins": 400}),
         ("TvWide", (2.0, 1.1, 0.3), M.television, {"NumDiamonds": 4}),
         ("TvRetro", (1.0, 0.9, 0.6), lambda s: recoloured(M.television(s), {M.DARK: M.WOOD}),
@@ -147,17 +147,18 @@ def list_entry():
             {"type": "Button", "onClick": [{"target": root, "operation": "OnClick"}]},
             {"type": "HouseItemUI", "CoinsImage": lock + "/CoinsImage",
              "DiamondImage": lock + "/DiamondImage", "VideoImage": lock + "/VideoImage",
-             "PriceLabel": lock + "/PriceLabel"},
+             "PriceLabel": lock + "/PriceLabel", "NameLabel": root + "/Title"},
         ],
         "children": [
-            ui.widget("Title", (-60, 0), (160, 40), [ui.text("Place it", 20)]),
+            ui.widget("Title", (-60, 0), (160, 40), [ui.text("", 20)]),
             ui.widget("LockDialog", (80, 0), (130, 50), [], children=[
                 ui.widget("CoinsImage", (-40, 0), (30, 30), [
                     {"type": "Image", "color": [0.98, 0.78, 0.2, 1]}]),
                 ui.widget("DiamondImage", (-40, 0), (30, 30), [
                     {"type": "Image", "color": [0.45, 0.85, 1, 1]}]),
-                ui.widget("VideoImage", (-40, 0), (30, 30), [
-                    {"type": "Image", "color": [0.85, 0.3, 0.3, 1]}]),
+                ui.widget("VideoImage", (-10, 0), (90, 30), [
+                    {"type": "Image", "color": [0.85, 0.3, 0.3, 1]},
+                    ui.text("Video", 18, [1, 1, 1, 1])]),
                 ui.widget("PriceLabel", (20, 0), (80, 40), [ui.text("", 22)]),
             ]),
         ],
@@ -251,9 +252,10 @@ def canvas():
 
 def scene():
     cameras = [camera("TopDownCamera", (0, 12.5, -6.5), (0, 0, 0.3), 1.5)]
-    for name, (x, _, z), facing, _ in SPOTS:
-        toward = -1 if facing == 180 else 1
-        cameras.append(camera(f"Cam_{name}", (x, 3.2, z - toward * 4.2), (x, 0.6, z), 2))
+    for name, (x, _, z), _, _ in SPOTS:
+        # Each spot is seen from inside the room, from the side of the house's middle.
+        into_room = 1 if z <= 0 else -1
+        cameras.append(camera(f"Cam_{name}", (x, 3.4, z + into_room * 3.2), (x, 0.5, z), 2))
     return {
         "settings": {"description": "House building: furnish the house from above, spot by spot."},
         "objects": [

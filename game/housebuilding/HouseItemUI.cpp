@@ -1,5 +1,6 @@
 #include "game/housebuilding/HouseItemUI.h"
 
+#include "engine/core/GameExtensions.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,8 +11,12 @@
 namespace game {
 namespace {
 
+// Shows or hides a price mark together with its own caption, if it has one.
 void Show(const engine::Handle<engine::Image>& image, bool shown) {
-    if (engine::Image* each = image.Get()) each->SetEnabled(shown);
+    engine::Image* mark = image.Get();
+    if (!mark) return;
+    mark->SetEnabled(shown);
+    if (auto* caption = mark->gameObject().GetComponent<engine::Text>()) caption->SetEnabled(shown);
 }
 
 }  // namespace
@@ -21,6 +26,7 @@ void HouseItemUI::Describe(engine::TypeBuilder& b) {
         .Field("DiamondImage", &HouseItemUI::DiamondImage)
         .Field("VideoImage", &HouseItemUI::VideoImage)
         .Field("PriceLabel", &HouseItemUI::PriceLabel)
+        .Field("NameLabel", &HouseItemUI::NameLabel)
         .Operation("OnClick", &HouseItemUI::OnClick);
 }
 
@@ -34,8 +40,15 @@ void HouseItemUI::ShowPrice(bool videoUnlock, int numCoins, int numDiamonds) {
                                    : fmt::format("{}", inDiamonds ? numDiamonds : numCoins));
 }
 
+void HouseItemUI::ShowName(std::string_view itemName) {
+    if (engine::Text* label = NameLabel.Get())
+        label->SetText(engine::GameExtensions::SpaceBeforeCapitals(itemName));
+}
+
 void HouseItemUI::OnClick() {
-    if (HouseItemForPurchase* model = gameObject().GetComponentInChildren<HouseItemForPurchase>())
+    // The model is kept switched off in the list (it would be drawn in the room), so the
+    // search includes inactive children.
+    if (auto* model = gameObject().GetComponentInChildren<HouseItemForPurchase>(true))
         model->OnClick();
 }
 

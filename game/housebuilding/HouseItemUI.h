@@ -23,9 +23,13 @@ public:
     engine::Handle<engine::Image> VideoImage;
     /// The price.
     engine::Handle<engine::Text> PriceLabel;
+    /// The model's display name (optional).
+    engine::Handle<engine::Text> NameLabel;
 
     /// Shows the advert mark, or the diamond price when there is one and the coin price if not.
     void ShowPrice(bool videoUnlock, int numCoins, int numDiamonds);
+    /// Shows the model's name as words ("SofaBlue" as "Sofa blue").
+    void ShowName(std::string_view itemName);
     /// Buys or places the entry's model, as a tap on the model does.
     void OnClick();
     /// Declares the fields and operations.

@@ -88,12 +88,16 @@ void HousePurchaseItem::AddListEntry(HouseItem& item, engine::Transform& content
     if (!entry) return;
     entry->name = "HouseItem_" + item.Name();
     if (engine::GameObject* model = scene().Instantiate(item.ItemModel, &entry->transform())) {
+        // A 3D model under the interface would be drawn in the room, so the list keeps it
+        // switched off as the entry's buy target.
+        model->SetActive(false);
         auto& forPurchase = model->AddComponent<HouseItemForPurchase>();
         forPurchase.PurchaseItem = engine::Handle<HousePurchaseItem>(this);
         forPurchase.ItemName = item.Name();
     }
     item.Bought = ItemUnlocks::CheckUnlocked(item.Id());
     if (HouseItemUI* ui = entry->GetComponent<HouseItemUI>()) {
+        ui->ShowName(item.Name());
         if (item.Bought) {
             if (engine::Transform* lock = entry->transform().Find(kLockDialog))
                 lock->gameObject().SetActive(false);

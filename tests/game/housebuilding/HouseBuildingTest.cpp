@@ -159,7 +159,9 @@ TEST_F(HouseBuildingTest, TheListMarksEachModelWithItsPriceOrAsOwned) {
     EXPECT_TRUE(shown("SofaRed", "VideoImage"));
     EXPECT_FALSE(shown("SofaRed", "CoinsImage"));
     EXPECT_EQ(price("SofaRed"), "");
-    auto* model = entry("TableOak").GetComponentInChildren<game::HouseItemForPurchase>();
+    EXPECT_EQ(entry("TableOak").transform().Find("Title")->gameObject()
+                  .GetComponent<engine::Text>()->text, "Table oak");
+    auto* model = entry("TableOak").GetComponentInChildren<game::HouseItemForPurchase>(true);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->ItemName, "TableOak");
 }
