@@ -67,7 +67,16 @@ std::string HousePurchaseItem::CurrentKey() const {
 
 void HousePurchaseItem::Start() {
     const std::string current = SettingsStore::GetString(CurrentKey());
-    if (!current.empty()) DisplaySelectedItem(current);
+    if (current.empty()) return;
+    // A stored name that this spot no longer offers would clear the spot and place nothing.
+    const bool offered = std::any_of(HouseItems.begin(), HouseItems.end(),
+                                     [&](const HouseItem& item) { return item.Name() == current; });
+    if (!offered) {
+        engine::Log::Warningf("Spot {} offers no model {}; it keeps its own furniture",
+                              gameObject().name, current);
+        return;
+    }
+    DisplaySelectedItem(current);
 }
 
 void HousePurchaseItem::Show() {

@@ -213,4 +213,12 @@ TEST_F(HouseBuildingTest, EachSpotShowsTheModelLastPlacedThereAfterARestart) {
     });
 }
 
+TEST_F(HouseBuildingTest, AStoredModelTheSpotDoesNotOfferLeavesItsOwnFurniture) {
+    SettingsStore::SetString("HousePurchaseItemCurrent_Sofa", "Armchair");
+    House house;
+    EXPECT_TRUE(house.Placed().empty());
+    EXPECT_TRUE(house.DefaultShown());
+    EXPECT_TRUE(log_.Contains("Spot Sofa offers no model Armchair; it keeps its own furniture"));
+}
+
 }  // namespace
