@@ -6,6 +6,7 @@
 #include "game/ads/AdComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/housebuilding/HouseBuildingComponents.h"
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
 #include "game/minigames/swing/SwingComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterJumpComponents(registry);
     RegisterSwingComponents(registry);
     RegisterPlayTimeComponents(registry);
+    RegisterHouseBuildingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {

@@ -243,6 +243,9 @@ def canvas():
         widget("BottomBar", (0, 55), (1280, 100), [], bottom, children=[
             button("PlayButton", "Play", (0, 0), (200, 70), menu("SwitchToPlacesPanel")),
             button("PhotoButton", "Photo", (-420, 0), (110, 50), menu("ShowPhotoPanel")),
+            button("HouseBuildingButton", "Build house", (-555, 0), (130, 50),
+                   [call("Canvas/BottomBar/HouseBuildingButton", "OnClick")],
+                   extra=[{"type": "LoadHouseBuildingButton"}]),
             button("AchievementsButton", "Missions", (-300, 0), (120, 50),
                    menu("ShowAchievements")),
             button("ShareButton", "Share", (-180, 0), (100, 50),

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class BuildHouseGame;
+class HouseCameraController;
 class LeaderboardServices;
 class StartUI;
 class TutorialGame;
@@ -38,6 +40,10 @@ struct GameProcessState {
     bool skipStartPanel = false;
     std::string rateUrl;
     engine::Handle<StartUI> startUi;
+
+    // The controllers of the house-furnishing scene while it runs.
+    engine::Handle<BuildHouseGame> buildHouseGame;
+    engine::Handle<HouseCameraController> houseCameraController;
 
     // The place being played.
     engine::Handle<Game> game;

@@ -6,6 +6,7 @@
 #include "engine/scripting/StepSequence.h"
 #include "engine/scripting/TapStep.h"
 #include "game/core/Collectable.h"
+#include "game/core/WorldTapStep.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/SteerScriptStep.h"
 #include "game/minigames/jump/FlapScriptStep.h"
@@ -82,6 +83,7 @@ void RegisterGameScriptSteps(engine::InputScript& script) {
     script.RegisterStep("tap", [](const nlohmann::json& line, std::string& problem) {
         return engine::TapStep::FromLine(line, problem, Offers);
     });
+    script.RegisterStep("tap_object", WorldTapStep::FromLine);
     SteerScriptStep::Register(script);
     FlapScriptStep::Register(script);
     SwipeScriptStep::Register(script);
