@@ -8,6 +8,7 @@
 #include "game/frontend/FrontendComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/interactions/InteractionComponents.h"
+#include "game/rendering/RenderingComponents.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterInteractionComponents(registry);
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
+    RegisterRenderingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {

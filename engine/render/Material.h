@@ -24,6 +24,8 @@ struct Material {
     /// Named colour properties.
     std::map<std::string, Color, std::less<>> colors;
 
+    /// Whether two materials look the same (every member equal).
+    bool operator==(const Material&) const = default;
     /// A named number, or nullopt.
     std::optional<float> GetFloat(std::string_view property) const;
     /// A named colour, or nullopt.
