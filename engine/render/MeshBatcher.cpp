@@ -34,9 +34,11 @@ void MeshBatcher::Start() {
 
 std::vector<MeshRenderer*> MeshBatcher::SourceRenderers() const {
     std::vector<MeshRenderer*> sources;
-    // Skinned meshes move with their bones, so they stay as they are.
+    // Skinned meshes move with their bones, so they stay as they are; objects on their way out
+    // (culled for the device, say) are not merged.
     for (MeshRenderer* renderer : gameObject().GetComponentsInChildren<MeshRenderer>())
-        if (!dynamic_cast<SkinnedMeshRenderer*>(renderer)) sources.push_back(renderer);
+        if (!dynamic_cast<SkinnedMeshRenderer*>(renderer) && !renderer->IsBeingDestroyed())
+            sources.push_back(renderer);
     return sources;
 }
 

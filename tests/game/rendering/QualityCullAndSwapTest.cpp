@@ -1,4 +1,7 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshBatcher.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "game/frontend/QualitySetup.h"
 #include "game/rendering/QualityCullObject.h"
 #include "tests/support/SceneHarness.h"
@@ -83,6 +86,22 @@ TEST(QualityCullTest, QualitySetupCullsEveryCullObjectOnRequest) {
     EXPECT_EQ(harness.scene().FindByPath("A"), nullptr);
     EXPECT_EQ(harness.scene().FindByPath("B"), nullptr);
     EXPECT_NE(harness.scene().FindByPath("Kept"), nullptr);
+}
+
+TEST(QualityCullTest, ObjectsCulledForTheDeviceAreNotMergedIntoTheBatch) {
+    SceneHarness harness(R"({"objects": [
+      {"name": "House", "components": [{"type": "MeshBatcher", "batchOnStart": true}], "children": [
+        {"name": "Wall", "components": [{"type": "MeshRenderer", "mesh": "primitive:box", "materials": [{}]}]},
+        {"name": "Lamp", "components": [{"type": "QualityCullObject", "CullForLowMemory": true},
+          {"type": "MeshRenderer", "mesh": "primitive:box", "materials": [{}]}]}
+      ]}]})",
+                         OnDevice(1024));
+    harness.Step();
+    const auto& results = harness.Get<engine::MeshBatcher>("House").batchedResults;
+    ASSERT_EQ(results.size(), 1u);
+    const size_t boxVertices = engine::MakePrimitive(*engine::PrimitiveFromName("box")).positions.size();
+    EXPECT_EQ(results[0]->GetComponent<engine::MeshRenderer>()->sharedMesh()->positions.size(),
+              boxVertices);
 }
 
 TEST(SetAmbientTest, BrightensTheAmbientLightByHalfOnce) {
