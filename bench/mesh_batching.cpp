@@ -2,8 +2,10 @@
 // has them) under one batcher, against a plain memcpy of the merged vertex and index bytes in
 // the same run. The "x_memcpy" counter is the merge's time over the copy's (the goal: at most 4).
 
-#include "bench/SceneFromJson.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameInstall.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -38,6 +40,18 @@ nlohmann::json HouseStaticMeshes() {
     return {{"objects", {root}}};
 }
 
+// A runtime with the game's types running the document (the house's objects carry game parts).
+std::unique_ptr<engine::Runtime> RunScene(const nlohmann::json& document) {
+    auto runtime =
+        std::make_unique<engine::Runtime>(engine::RuntimeOptions{DRAVENTA_CONTENT_DIR, 1});
+    game::InstallGame(*runtime);
+    std::vector<std::string> problems;
+    auto scene = runtime->BuildScene("Bench", document, "house static meshes", problems);
+    if (!scene) throw std::runtime_error(problems.empty() ? "scene failed" : problems.front());
+    runtime->scenes().Activate(std::move(scene));
+    return runtime;
+}
+
 size_t MergedBytes(const engine::MeshBatcher& batcher) {
     size_t bytes = 0;
     for (const auto& result : batcher.batchedResults) {
@@ -69,7 +83,7 @@ void BatchHouse(benchmark::State& state) {
     size_t vertices = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto runtime = bench_support::RunScene(document);
+        auto runtime = RunScene(document);
         engine::MeshBatcher* batcher =
             runtime->activeScene()->FindObjectOfType<engine::MeshBatcher>();
         state.ResumeTiming();

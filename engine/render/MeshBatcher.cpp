@@ -66,6 +66,7 @@ void MeshBatcher::BatchLightmap(int lightmapIndex, const std::vector<Material>& 
             kept.push_back(renderer);
     Gathered gathered;
     gathered.strips.resize(materials.size());
+    gathered.Reserve(kept);
     for (MeshRenderer* source : kept) {
         // A renderer without a mesh has nothing to merge; the ones after it still are.
         const Mesh* mesh = source->sharedMesh();
@@ -79,6 +80,17 @@ void MeshBatcher::BatchLightmap(int lightmapIndex, const std::vector<Material>& 
         if (source->sharedMesh()) scene().Destroy(*source);
 }
 
+void MeshBatcher::Gathered::Reserve(const std::vector<MeshRenderer*>& sources) {
+    size_t vertices = 0;
+    for (const MeshRenderer* source : sources)
+        if (const Mesh* mesh = source->sharedMesh()) vertices += mesh->positions.size();
+    vertices = std::min(vertices, MaxVertices);
+    mesh.positions.reserve(vertices);
+    mesh.normals.reserve(vertices);
+    mesh.uvs.reserve(vertices);
+    mesh.colors.reserve(vertices);
+}
+
 void MeshBatcher::Append(const MeshRenderer& source, const std::vector<Material>& materials,
                          int lightmapIndex, Gathered& gathered) const {
     const Mesh& mesh = *source.sharedMesh();
@@ -86,8 +98,9 @@ void MeshBatcher::Append(const MeshRenderer& source, const std::vector<Material>
     const auto offset = static_cast<uint32_t>(merged.positions.size());
     const glm::mat4 toBatcher =
         transform().worldToLocalMatrix() * source.transform().localToWorldMatrix();
-    for (const glm::vec3& position : mesh.positions)
-        merged.positions.push_back(glm::vec3(toBatcher * glm::vec4(position, 1)));
+    merged.positions.resize(offset + mesh.positions.size());
+    std::transform(mesh.positions.begin(), mesh.positions.end(), merged.positions.begin() + offset,
+                   [&](const glm::vec3& p) { return glm::vec3(toBatcher * glm::vec4(p, 1)); });
     merged.normals.insert(merged.normals.end(), mesh.normals.begin(), mesh.normals.end());
     merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
     if (HasLightmapCoordinates(lightmapIndex)) {
@@ -119,6 +132,9 @@ void MeshBatcher::MakeMergedChild(int lightmapIndex, const std::vector<Material>
                                   Gathered& gathered) {
     auto mesh = std::make_shared<Mesh>(std::move(gathered.mesh));
     if (mesh->lightmapUvs.size() != mesh->positions.size()) mesh->lightmapUvs.clear();
+    size_t indexCount = 0;
+    for (const std::vector<uint32_t>& strip : gathered.strips) indexCount += strip.size();
+    mesh->indices.reserve(indexCount);
     for (std::vector<uint32_t>& strip : gathered.strips) {
         mesh->subMeshes.push_back({mesh->indices.size(), strip.size()});
         mesh->indices.insert(mesh->indices.end(), strip.begin(), strip.end());

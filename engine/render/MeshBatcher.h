@@ -43,6 +43,8 @@ private:
     struct Gathered {
         Mesh mesh;
         std::vector<std::vector<uint32_t>> strips;
+        // Makes room for the vertices of the sources, up to one merged mesh's worth.
+        void Reserve(const std::vector<MeshRenderer*>& sources);
     };
 
     void BatchLightmap(int lightmapIndex, const std::vector<Material>& materials);
