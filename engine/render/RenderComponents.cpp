@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/CombineMeshesAndTextures.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBatcher.h"
@@ -14,6 +15,7 @@ namespace engine {
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
     registry.Register<MeshBatcher>();
+    registry.Register<CombineMeshesAndTextures>();
     registry.Register<SkinnedMeshRenderer>();
     registry.Register<ParticleSystem>();
     registry.Register<LineRenderer>();
