@@ -101,7 +101,11 @@ void MeshBatcher::Append(const MeshRenderer& source, const std::vector<Material>
     merged.positions.resize(offset + mesh.positions.size());
     std::transform(mesh.positions.begin(), mesh.positions.end(), merged.positions.begin() + offset,
                    [&](const glm::vec3& p) { return glm::vec3(toBatcher * glm::vec4(p, 1)); });
-    merged.normals.insert(merged.normals.end(), mesh.normals.begin(), mesh.normals.end());
+    // Normals turn with their object (and stay square to surfaces scaled unevenly), or a turned
+    // or mirrored object would be lit as if it faced its old way.
+    const glm::mat3 turnNormals = glm::transpose(glm::inverse(glm::mat3(toBatcher)));
+    for (const glm::vec3& normal : mesh.normals)
+        merged.normals.push_back(glm::normalize(turnNormals * normal));
     merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
     if (HasLightmapCoordinates(lightmapIndex)) {
         const glm::vec4 area = source.lightmapScaleOffset;

@@ -86,6 +86,24 @@ TEST(MeshBatcherTest, MirroredSourcesKeepTheirTrianglesFacingOut) {
     }
 }
 
+TEST(MeshBatcherTest, NormalsTurnWithTheirObject) {
+    SceneHarness harness(R"({"objects": [
+      {"name": "Static", "components": [{"type": "MeshBatcher"}], "children": [
+        {"name": "Tilted", "rotation": [0, 0, 90], "components": [
+          {"type": "MeshRenderer", "mesh": "primitive:box", "materials": [{}]}]}
+      ]}]})");
+    const Mesh source = *harness.Get<MeshRenderer>("Static/Tilted").sharedMesh();
+    const glm::mat3 turn(harness.Object("Static/Tilted").transform().localToWorldMatrix());
+    ASSERT_GT(glm::distance(turn * glm::vec3(1, 0, 0), glm::vec3(1, 0, 0)), 1.0f);
+    Batcher(harness).Batch();
+    const Mesh& merged = MergedMesh(Batcher(harness).batchedResults[0]);
+    ASSERT_EQ(merged.normals.size(), source.normals.size());
+    for (size_t i = 0; i < merged.normals.size(); ++i) {
+        const glm::vec3 expected = turn * source.normals[i];
+        EXPECT_NEAR(glm::distance(merged.normals[i], expected), 0, 1e-5f) << i;
+    }
+}
+
 TEST(MeshBatcherTest, SplitsBeforeAMergedMeshWouldPass65000Vertices) {
     SceneHarness harness(R"({"objects": [
       {"name": "Static", "components": [{"type": "MeshBatcher"}], "children": [
