@@ -104,6 +104,7 @@ void BatchHouse(benchmark::State& state) {
     state.counters["memcpy_us"] = copy * 1e6;
     state.counters["x_memcpy"] = merging / static_cast<double>(state.iterations()) / copy;
 }
-BENCHMARK(BatchHouse)->Unit(benchmark::kMicrosecond);
+// Each round rebuilds the scene untimed, so a short timed span keeps the whole run brief.
+BENCHMARK(BatchHouse)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 }  // namespace
