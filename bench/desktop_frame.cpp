@@ -5,12 +5,16 @@
 // `xvfb-run -a -s '-screen 0 1280x720x24' bench_desktop_frame`. DRAVENTA_BENCH_SCENE and
 // DRAVENTA_BENCH_SCRIPT name another scene and script (default: the house and its playthrough).
 // Counters: the median draw calls per frame over the run, in all and of the scene and the UI.
+// Arguments: whether the place's static meshes are merged (0 plays them unmerged, as before
+// batching) and the device's memory in megabytes (1024 plays a low-memory device).
 
 #include "engine/data/Resources.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/UiPainter.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/graphics/SceneView.h"
+#include "engine/render/MeshBatcher.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/InputScript.h"
 #include "game/GameInstall.h"
@@ -64,10 +68,14 @@ void PlayFrame(benchmark::State& state) {
         state.SkipWithError(("the script cannot be played: " + problem).c_str());
         return;
     }
+    engine::DeviceInfo::Of(runtime.services()).memoryMb = static_cast<int>(state.range(1));
     if (!runtime.scenes().LoadNow(Setting("DRAVENTA_BENCH_SCENE", "Game"))) {
         state.SkipWithError("the scene did not load");
         return;
     }
+    if (state.range(0) == 0)
+        for (auto* batcher : runtime.activeScene()->FindObjectsOfType<engine::MeshBatcher>())
+            batcher->batchOnStart = false;
     runtime.input().SetScreenSize(glm::vec2(window->DrawableSize()));
     for (float played = 0; played < kWarmUpSeconds; played += kHeadlessFrame) {
         script.Tick(runtime, kHeadlessFrame);
@@ -91,6 +99,12 @@ void PlayFrame(benchmark::State& state) {
     state.counters["scene_draw_calls"] = Median(sceneCalls);
     state.counters["ui_draw_calls"] = Median(uiCalls);
 }
-BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(PlayFrame)
+    ->ArgNames({"batched", "memory_mb"})
+    ->Args({0, 4096})
+    ->Args({1, 4096})
+    ->Args({1, 1024})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/minigames/swing/SwingComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
+#include "game/rendering/RenderingComponents.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSwingComponents(registry);
     RegisterPlayTimeComponents(registry);
     RegisterHouseBuildingComponents(registry);
+    RegisterRenderingComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {

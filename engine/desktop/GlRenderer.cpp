@@ -182,7 +182,6 @@ GlRenderer::GpuMesh GlRenderer::Upload(const Mesh& mesh) const {
                           reinterpret_cast<void*>(offsetof(Instance, unlit)));
     glVertexAttribDivisor(8, 1);
     glBindVertexArray(0);
-    gpu.indexCount = static_cast<int>(mesh.indices.size());
     gpu.boundsMin = mesh.boundsMin();
     gpu.boundsMax = mesh.boundsMax();
     return gpu;
@@ -194,7 +193,9 @@ int GlRenderer::DrawBatches(const std::vector<DrawItem>& items,
     std::vector<Instance> instances;
     for (const DrawBatch& batch : batches) {
         const DrawItem& first = items[batch.first];
-        if (!first.mesh || first.mesh->indices.empty()) continue;
+        if (!first.mesh) continue;
+        const SubMesh part = first.mesh->subMesh(first.subMesh);
+        if (part.indexCount == 0) continue;
         if (shadowPass && (!first.castsShadows || IsSeeThrough(first))) continue;
         instances.clear();
         for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
@@ -207,7 +208,9 @@ int GlRenderer::DrawBatches(const std::vector<DrawItem>& items,
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
                      instances.data(), GL_STREAM_DRAW);
         glBindVertexArray(gpu.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount),
+                                GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)),
                                 static_cast<GLsizei>(instances.size()));
         ++calls;
     }

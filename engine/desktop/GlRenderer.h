@@ -33,7 +33,6 @@ private:
         uint32_t vao = 0;
         uint32_t vertices = 0;
         uint32_t indices = 0;
-        int indexCount = 0;
         glm::vec3 boundsMin{0};
         glm::vec3 boundsMax{0};
     };

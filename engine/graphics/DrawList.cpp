@@ -26,6 +26,7 @@ void SortForDrawing(std::vector<DrawItem>& items) {
         if (aClear != bClear) return !aClear;
         if (aClear) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         if (ColourKey(a.color) != ColourKey(b.color))
             return ColourKey(a.color) < ColourKey(b.color);
         return a.depth < b.depth;
@@ -36,6 +37,7 @@ std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items) {
     std::vector<DrawBatch> batches;
     for (size_t i = 0; i < items.size(); ++i) {
         bool joins = i > 0 && items[i].mesh == items[i - 1].mesh &&
+                     items[i].subMesh == items[i - 1].subMesh &&
                      IsSeeThrough(items[i]) == IsSeeThrough(items[i - 1]) &&
                      (IsSeeThrough(items[i]) || items[i].color == items[i - 1].color);
         if (joins)

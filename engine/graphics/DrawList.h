@@ -26,10 +26,12 @@ struct DrawItem {
     float depth = 0;
     /// Whether it shows its colour as it is, without sunlight and shade (lines, particles).
     bool unlit = false;
+    /// Which sub-mesh of the mesh is drawn (0 for meshes of one).
+    size_t subMesh = 0;
 };
 
-/// A run of consecutive items that share a mesh (and, when opaque, a colour), drawn with one
-/// instanced call.
+/// A run of consecutive items that share a mesh and sub-mesh (and, when opaque, a colour), drawn
+/// with one instanced call.
 struct DrawBatch {
     /// Index of the first item.
     size_t first = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/graphics/RibbonMesh.h"
+#include "engine/graphics/SceneAmbient.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshLibrary.h"
@@ -75,6 +76,26 @@ void AddLinesAndTrails(Scene& scene, const Camera& camera, const Eye& eye, Scene
     }
 }
 
+// One item per sub-mesh that has a material (a mesh without materials draws once, uncoloured):
+// a merged mesh costs one draw call per material it holds.
+void AddMeshParts(const MeshRenderer& renderer, const Eye& eye, SceneView& view) {
+    const std::shared_ptr<const Mesh>& mesh = renderer.loadedMesh();
+    const size_t parts = renderer.materials.empty()
+                             ? 1
+                             : std::min(mesh->subMeshCount(), renderer.materials.size());
+    const glm::mat4 model = renderer.transform().localToWorldMatrix();
+    const float depth = eye.Depth(renderer.transform().position());
+    for (size_t part = 0; part < parts; ++part) {
+        if (mesh->subMesh(part).indexCount == 0) continue;
+        const Material* material =
+            renderer.materials.empty() ? nullptr : &renderer.materials[part];
+        Color color = material ? material->color : Color{};
+        // A material marked "_Unlit" shows its colours as they are (a bright window, a screen).
+        bool unlit = material && material->GetFloat("_Unlit").value_or(0) > 0.5f;
+        view.items.push_back({mesh, model, color, renderer.castShadows, depth, unlit, part});
+    }
+}
+
 void AddFilters(const Scene& scene, SceneView& view) {
     for (const CameraFilter* filter : CameraFilter::Showing(scene))
         view.settings.filters.push_back({filter->effect, filter->intensity, filter->tint});
@@ -90,6 +111,7 @@ SceneView CollectSceneView(Scene& scene) {
     view.settings.view = camera->ViewMatrix();
     view.settings.projection = camera->ProjectionMatrix();
     view.settings.sky = camera->backgroundColor;
+    view.settings.ambient = SceneAmbient(scene);
     view.settings.time = scene.context().time.unscaledTime();
     Eye eye{camera->transform().position(), camera->transform().forward()};
     for (Light* light : scene.FindObjectsOfType<Light>()) {
@@ -104,14 +126,7 @@ SceneView CollectSceneView(Scene& scene) {
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->sharedMesh()) continue;
         if (!camera->SeesLayer(renderer->gameObject().layer)) continue;
-        const Material* material =
-            renderer->materials.empty() ? nullptr : &renderer->materials.front();
-        Color color = material ? material->color : Color{};
-        // A material marked "_Unlit" shows its colours as they are (a bright window, a screen).
-        bool unlit = material && material->GetFloat("_Unlit").value_or(0) > 0.5f;
-        view.items.push_back({renderer->loadedMesh(), renderer->transform().localToWorldMatrix(),
-                              color, renderer->castShadows,
-                              eye.Depth(renderer->transform().position()), unlit});
+        AddMeshParts(*renderer, eye, view);
     }
     AddParticles(scene, camera->transform().localToWorldMatrix(), eye, view);
     AddLinesAndTrails(scene, *camera, eye, view);

@@ -1,8 +1,10 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/CombineMeshesAndTextures.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBatcher.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -12,6 +14,8 @@ namespace engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>();
+    registry.Register<MeshBatcher>();
+    registry.Register<CombineMeshesAndTextures>();
     registry.Register<SkinnedMeshRenderer>();
     registry.Register<ParticleSystem>();
     registry.Register<LineRenderer>();

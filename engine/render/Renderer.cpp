@@ -17,6 +17,7 @@ Material* Renderer::FindMaterial(std::string_view name) {
 void Renderer::Describe(TypeBuilder& builder) {
     builder.Field("materials", &Renderer::materials)
         .Field("lightmapIndex", &Renderer::lightmapIndex)
+        .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
         .Field("castShadows", &Renderer::castShadows);
 }
 

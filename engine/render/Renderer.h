@@ -18,6 +18,8 @@ public:
     std::vector<Material> materials;
     /// Light-map this object is baked into (-1: none).
     int lightmapIndex = -1;
+    /// Scale (x, y) and offset (z, w) of the object's area in its light-map.
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
     /// Whether the object casts shadows.
     bool castShadows = true;
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneContext.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/rendering/QualityCullObject.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,10 @@ void QualitySetup::Awake() {
     engine::Log::Infof("HighMemoryDevice: {}", HighMemoryDevice(memory));
     engine::Log::Infof("StandardMemoryDevice: {}", StandardMemoryDevice(memory));
     if (SetCameraDistance) ApplyCameraDistance(memory);
+}
+
+void QualitySetup::CullAllQualityCullObjects() {
+    for (QualityCullObject* cull : scene().FindObjectsOfType<QualityCullObject>()) cull->CullObject();
 }
 
 void QualitySetup::ReducedSetup(std::string_view logPrefix, int memoryMb) {

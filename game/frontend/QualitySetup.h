@@ -47,6 +47,11 @@ public:
     }
     /// At least 3072 megabytes.
     static bool HighMemoryDevice(int memoryMb) { return memoryMb >= MinMemoryForHD; }
+    /// Whether the flag of the tier a memory size falls in is set (the tiers never overlap).
+    static bool TierMarked(int memoryMb, bool low, bool standard, bool high) {
+        return (low && LowMemoryDevice(memoryMb)) || (standard && StandardMemoryDevice(memoryMb)) ||
+               (high && HighMemoryDevice(memoryMb));
+    }
     /// Whether the device of a process is a low-memory one.
     static bool LowMemoryDevice(engine::Services& services) {
         return LowMemoryDevice(SystemMemory(services));
@@ -54,6 +59,8 @@ public:
 
     /// Applies the tier's setups once.
     void Awake() override;
+    /// Removes every object of the scene that carries a quality cull component.
+    void CullAllQualityCullObjects();
     /// Declares the fields.
     static void Describe(engine::TypeBuilder& b) {
         b.Field("HDCatMeshName", &QualitySetup::HDCatMeshName)
@@ -62,7 +69,8 @@ public:
             .Field("LowQualityCameraDistance", &QualitySetup::LowQualityCameraDistance)
             .Field("SDQualityCameraDistance", &QualitySetup::SDQualityCameraDistance)
             .Field("HDQualityCameraDistance", &QualitySetup::HDQualityCameraDistance)
-            .Field("EditorLowQuality", &QualitySetup::EditorLowQuality);
+            .Field("EditorLowQuality", &QualitySetup::EditorLowQuality)
+            .Operation("CullAllQualityCullObjects", &QualitySetup::CullAllQualityCullObjects);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Resources.h"
+#include "engine/device/DeviceInfo.h"
 #include "game/GameInstall.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,12 @@ SceneHarness::SceneHarness(std::string_view sceneJson, Options options)
     else
         engine::RegisterEngineComponents(runtime_.registry());
     if (options.registerTypes) options.registerTypes(runtime_.registry());
+    engine::DeviceInfo::Of(runtime_.services()).memoryMb = options.memoryMb;
     std::string problem;
     auto document = engine::Resources::ParseJson(std::string(sceneJson), "inline scene", &problem);
     if (!document) Fail(problem);
     std::vector<std::string> problems;
-    auto built = runtime_.BuildScene("Test", *document, "inline scene", problems);
+    auto built = runtime_.BuildScene(options.sceneName, *document, "inline scene", problems);
     if (!built) {
         std::string all;
         for (const auto& p : problems) all += p + "\n";

@@ -26,6 +26,10 @@ public:
         bool installGame = true;
         /// The content folder that prefabs and other resources come from.
         std::string contentRoot = DRAVENTA_CONTENT_DIR;
+        /// Name of the built scene (some components work only in named places).
+        std::string sceneName = "Test";
+        /// Memory of the device in megabytes, set before the scene's objects awaken.
+        int memoryMb = 4096;
     };
 
     /// Options for a bare engine: the engine's types and systems without the game.
