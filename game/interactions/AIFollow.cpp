@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
+#include "game/interactions/InteractionSteps.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,17 +23,9 @@ void AIFollow::SetRunning(int running) {
 }
 
 void AIFollow::PlayFound() {
-    if (FoundAudio.empty()) return;
-    auto* source = gameObject().GetComponent<engine::AudioSource>();
-    if (!source) {
-        source = &gameObject().AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-    }
-    audioSource_ = source;
-    source->loop = LoopAudio;
-    source->volume = AudioVolume;
-    if (source->clip != FoundAudio) source->SetClip(FoundAudio);
-    if (!source->isPlaying()) source->Play();
+    if (engine::AudioSource* source =
+            InteractionSteps::PlayClip(gameObject(), FoundAudio, LoopAudio, AudioVolume))
+        audioSource_ = source;
 }
 
 void AIFollow::StopSound() {

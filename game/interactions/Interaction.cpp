@@ -9,17 +9,9 @@
 namespace game {
 
 void Interaction::StartAudio() {
-    if (InteractionAudio.empty()) return;
-    auto* source = gameObject().GetComponent<engine::AudioSource>();
-    if (!source) {
-        source = &gameObject().AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-    }
-    audioSource_ = source;
-    source->loop = LoopAudio;
-    if (source->clip != InteractionAudio) source->SetClip(InteractionAudio);
-    source->volume = AudioVolume;
-    if (!source->isPlaying()) source->Play();
+    if (engine::AudioSource* source =
+            InteractionSteps::PlayClip(gameObject(), InteractionAudio, LoopAudio, AudioVolume))
+        audioSource_ = source;
 }
 
 void Interaction::EndAudio() {

@@ -1,6 +1,7 @@
 #include "game/interactions/InteractionSteps.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +17,21 @@ void InteractionSteps::Emote(engine::GameObject& object) {
         if (!component->IsBeingDestroyed() && !dynamic_cast<Interaction*>(component.get()) &&
             component->type().operations.contains("Emote"))
             component->CallOperation("Emote");
+}
+
+engine::AudioSource* InteractionSteps::PlayClip(engine::GameObject& object, const std::string& clip,
+                                                bool loop, float volume) {
+    if (clip.empty()) return nullptr;
+    auto* source = object.GetComponent<engine::AudioSource>();
+    if (!source) {
+        source = &object.AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+    }
+    source->loop = loop;
+    source->volume = volume;
+    if (source->clip != clip) source->SetClip(clip);
+    if (!source->isPlaying()) source->Play();
+    return source;
 }
 
 void InteractionSteps::FocusCamera(engine::Scene& scene, engine::Transform& target) {

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class AudioSource;
 class Collider;
 class Rigidbody;
 class Component;
@@ -27,6 +28,10 @@ struct InteractionSteps {
 
     /// Makes the people that the object's emotion trigger lists react, when it has one.
     static void Emote(engine::GameObject& object);
+    /// Plays a clip on the object's audio source (made when missing) unless that clip already
+    /// plays; nullptr when there is no clip.
+    static engine::AudioSource* PlayClip(engine::GameObject& object, const std::string& clip,
+                                         bool loop, float volume);
     /// Points the follow camera at a transform and gives it the view (nothing without a rig).
     static void FocusCamera(engine::Scene& scene, engine::Transform& target);
     /// Points the follow camera back at the pet.

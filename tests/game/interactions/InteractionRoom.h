@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -153,5 +155,33 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::Runtime runtime_;
 };
+
+/// One row of an interaction table: the object whose first interaction is started, the seconds
+/// played after, the hand-overs expected, a log line it writes (empty: none checked) and what
+/// else must hold.
+struct InteractionCase {
+    const char* object;
+    float seconds;
+    int handOvers;
+    const char* logLine;
+    std::function<void(InteractionRoom&)> check;
+};
+
+/// Plays each row in a fresh room of a fixture scene; no row may log a warning.
+inline void RunInteractionCases(const std::string& fixture,
+                                std::span<const InteractionCase> cases) {
+    for (const InteractionCase& c : cases) {
+        SCOPED_TRACE(c.object);
+        InteractionRoom room(fixture);
+        room.Get<game::Interaction>(c.object).HandleInteraction();
+        room.RunSeconds(c.seconds);
+        EXPECT_EQ(room.Runs("Next"), c.handOvers);
+        if (*c.logLine) {
+            EXPECT_GE(room.log.CountContaining(c.logLine), 1);
+        }
+        if (c.check) c.check(room);
+        EXPECT_EQ(room.log.Count(engine::LogLevel::Warning), 0);
+    }
+}
 
 }  // namespace interaction_testing

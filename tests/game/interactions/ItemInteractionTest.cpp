@@ -35,14 +35,7 @@ bool FilterShown(InteractionRoom& room, const char* object) {
 // Each item interaction started once from its object and run for its time; "Next" counts the
 // hand-overs, and the check looks at what changed.
 TEST(ItemInteractionTest, EachInteractionActsAndHandsOver) {
-    struct Case {
-        const char* object;
-        float seconds;
-        int handOvers;
-        const char* logLine;
-        std::function<void(InteractionRoom&)> check;
-    };
-    const Case cases[] = {
+    const interaction_testing::InteractionCase cases[] = {
         {"Fridge", 0.5f, 1, "DropItemInteraction HandleInteraction",
          [](InteractionRoom& room) {
              EXPECT_FALSE(room.Get<engine::Rigidbody>("Milk").IsKinematic);
@@ -139,18 +132,7 @@ TEST(ItemInteractionTest, EachInteractionActsAndHandsOver) {
              EXPECT_TRUE(room.Object("Fox/Sparkle").activeSelf());
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.object);
-        InteractionRoom room("Items.json");
-        room.Get<game::Interaction>(c.object).HandleInteraction();
-        room.RunSeconds(c.seconds);
-        EXPECT_EQ(room.Runs("Next"), c.handOvers);
-        if (*c.logLine) {
-            EXPECT_GE(room.log.CountContaining(c.logLine), 1);
-        }
-        if (c.check) c.check(room);
-        EXPECT_EQ(room.log.Count(engine::LogLevel::Warning), 0);
-    }
+    interaction_testing::RunInteractionCases("Items.json", cases);
 }
 
 // A dispenser releases one item per press in list order; once empty a press drops nothing and

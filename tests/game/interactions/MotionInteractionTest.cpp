@@ -31,14 +31,7 @@ size_t Shards(InteractionRoom& room) {
 // Each motion interaction started once from its object and run for its time; "Next" counts the
 // hand-overs, and the check looks at what moved.
 TEST(MotionInteractionTest, EachInteractionActsAndHandsOver) {
-    struct Case {
-        const char* object;
-        float seconds;
-        int handOvers;
-        const char* logLine;
-        std::function<void(InteractionRoom&)> check;
-    };
-    const Case cases[] = {
+    const interaction_testing::InteractionCase cases[] = {
         // Speed 1 arrives within 1 to 1.5 s, at the table's x and z but at its own height.
         {"Runner", 1.6f, 1, "Start Move",
          [](InteractionRoom& room) {
@@ -139,18 +132,7 @@ TEST(MotionInteractionTest, EachInteractionActsAndHandsOver) {
              EXPECT_EQ(Shards(room), 0u);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.object);
-        InteractionRoom room("Motion.json");
-        room.Get<game::Interaction>(c.object).HandleInteraction();
-        room.RunSeconds(c.seconds);
-        EXPECT_EQ(room.Runs("Next"), c.handOvers);
-        if (*c.logLine) {
-            EXPECT_GE(room.log.CountContaining(c.logLine), 1);
-        }
-        if (c.check) c.check(room);
-        EXPECT_EQ(room.log.Count(engine::LogLevel::Warning), 0);
-    }
+    interaction_testing::RunInteractionCases("Motion.json", cases);
 }
 
 // A second start while the first still runs turns the door a further 60 degrees, and each start
