@@ -59,6 +59,7 @@ struct EnetServerTransport::Host {
         Host* host = nullptr;
         ConnectionId connection = 0;
         ENetPeer* peer = nullptr;
+        std::uint64_t order = 0;
     };
     ENetHost* host = nullptr;
     std::map<ConnectionId, ENetPeer*> peers;
@@ -66,7 +67,10 @@ struct EnetServerTransport::Host {
     // Packets wait here until Flush, so that everything for one peer leaves in few datagrams.
     std::vector<Outgoing> outgoing;
     std::vector<ENetPacket*> created;
-    std::map<ConnectionId, std::vector<std::vector<std::uint8_t>>> undelivered;
+    // Lost tracked packets by the order they were sent in: ENet releases a gone peer's packets
+    // by its own queues (resent ones, waiting ones), which is not that order.
+    std::map<ConnectionId, std::map<std::uint64_t, std::vector<std::uint8_t>>> undelivered;
+    std::uint64_t nextTrackedOrder = 0;
     // Per peer slot: the connect id of the half-open peer in it and when it was first seen.
     struct HalfOpenSince {
         enet_uint32 connectId = 0;
@@ -238,8 +242,8 @@ void EnetServerTransport::Host::Released(ENetPacket* packet) {
                       tracked->peer->state == ENET_PEER_STATE_ZOMBIE;
     if (lost) {
         const auto* data = static_cast<const std::uint8_t*>(packet->data);
-        tracked->host->undelivered[tracked->connection].emplace_back(data,
-                                                                     data + packet->dataLength);
+        tracked->host->undelivered[tracked->connection].emplace(
+            tracked->order, std::vector<std::uint8_t>(data, data + packet->dataLength));
     }
     delete tracked;
 }
@@ -262,7 +266,8 @@ void EnetServerTransport::SendTracked(ConnectionId connection,
                                       std::span<const std::uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
     if (!packet) return;
-    packet->userData = new Host::Tracked{host_.get(), connection, nullptr};
+    packet->userData =
+        new Host::Tracked{host_.get(), connection, nullptr, host_->nextTrackedOrder++};
     packet->freeCallback = &Host::Released;
     host_->created.push_back(packet);
     host_->outgoing.push_back(Host::Outgoing{connection, Channel::Reliable, packet});
@@ -274,7 +279,9 @@ std::vector<std::vector<std::uint8_t>> EnetServerTransport::TakeUndelivered(
     Flush();
     const auto it = host_->undelivered.find(connection);
     if (it == host_->undelivered.end()) return {};
-    auto packets = std::move(it->second);
+    std::vector<std::vector<std::uint8_t>> packets;
+    packets.reserve(it->second.size());
+    for (auto& [order, bytes] : it->second) packets.push_back(std::move(bytes));
     host_->undelivered.erase(it);
     return packets;
 }

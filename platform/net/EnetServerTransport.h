@@ -45,7 +45,7 @@ public:
                    std::span<const std::uint8_t> bytes) override;
     /// Queues a reliable packet whose loss with its connection is remembered.
     void SendTracked(ConnectionId connection, std::span<const std::uint8_t> bytes) override;
-    /// The tracked packets of an ended connection that were never acknowledged.
+    /// The tracked packets of an ended connection that were never acknowledged, in sending order.
     std::vector<std::vector<std::uint8_t>> TakeUndelivered(ConnectionId connection) override;
     /// Flushes, then closes a connection once its packets are out.
     void Disconnect(ConnectionId connection) override;
