@@ -8,7 +8,7 @@ wherever the surface is round. Run `scripts/make-meshes.py` after changing a mod
 standard library is used and the output is the same on every run.
 
 Furniture is modelled at its size in the house and then divided by the scale that its object has
-in content/scenes/Game.json, so the scene's positions, scales and colliders stay as they are and
+in content/prefabs/house/HouseLayout.json, so the scene's positions, scales and colliders stay as they are and
 the object's scale brings the model back to its designed size.
 """
 
@@ -21,7 +21,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "meshes"
-SCENE = ROOT / "content" / "scenes" / "Game.json"
+LAYOUT = ROOT / "content" / "prefabs" / "house" / "HouseLayout.json"
 
 # The palette: warm woods, soft fabrics, white ceramics and trim, a few bright accents.
 WOOD = (0.62, 0.42, 0.26, 1)
@@ -328,7 +328,7 @@ def write_gltf(name, shapes, fit_scale=(1, 1, 1)):
 
 
 def scene_objects():
-    """Every object of the house scene by name, with its scale."""
+    """Every object of the house's layout by name, with its scale."""
     found = {}
 
     def walk(o):
@@ -336,8 +336,7 @@ def scene_objects():
         for child in o.get("children", []):
             walk(child)
 
-    for o in json.loads(SCENE.read_text())["objects"]:
-        walk(o)
+    walk(json.loads(LAYOUT.read_text()))
     return found
 
 

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 std::string ReadContext::Location() const {
@@ -22,7 +25,7 @@ void ReadContext::Error(std::string_view message) {
 }
 
 void ReadContext::DeferReference(std::string path, std::function<std::string(GameObject&)> assign) {
-    pending_.push_back({std::move(path), object_, component_, field_, std::move(assign)});
+    pending_.push_back({file_, std::move(path), object_, component_, field_, std::move(assign)});
 }
 
 bool ReadContext::ResourceExists(std::string_view path) const {
@@ -38,7 +41,9 @@ std::string ReadContext::PushIndex(size_t index) {
 void ReadContext::ResolveReferences() {
     std::vector<PendingReference> pending = std::move(pending_);
     pending_.clear();
+    const std::string ownFile = file_;
     for (PendingReference& reference : pending) {
+        file_ = reference.file;
         object_ = reference.object;
         component_ = reference.component;
         field_ = reference.field;
@@ -52,9 +57,18 @@ void ReadContext::ResolveReferences() {
         std::string problem = reference.assign(*target);
         if (!problem.empty()) Error(problem);
     }
+    file_ = ownFile;
     object_.clear();
     component_.clear();
     field_.clear();
+}
+
+void ReadContext::HandSceneReferencesTo(ReadContext& outer) {
+    const auto own = std::stable_partition(pending_.begin(), pending_.end(), [](const auto& r) {
+        return !r.path.starts_with('/');
+    });
+    std::move(own, pending_.end(), std::back_inserter(outer.pending_));
+    pending_.erase(own, pending_.end());
 }
 
 void ReadContext::TakeErrors(ReadContext& other) {

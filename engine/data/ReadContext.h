@@ -62,9 +62,13 @@ public:
     void TakeErrors(ReadContext& other);
     /// Resolves every deferred reference, reporting the ones that name no object.
     void ResolveReferences();
+    /// Moves the references that start at the scene's roots ("/...") to an enclosing load, which
+    /// resolves them once the whole scene exists: a nested prefab may name objects read after it.
+    void HandSceneReferencesTo(ReadContext& outer);
 
 private:
     struct PendingReference {
+        std::string file;
         std::string path;
         std::string object, component, field;
         std::function<std::string(GameObject&)> assign;

@@ -138,6 +138,7 @@ GameObject* SceneLoader::BuildPrefabInstance(const nlohmann::json& spec, Scene& 
     std::optional<std::filesystem::path> file = resources_->Locate(prefabPath);
     ReadContext prefabContext(file ? file->string() : prefabPath, scene, resources_);
     GameObject* root = BuildObject(*document, scene, parent, {}, prefabContext, depth + 1, true);
+    prefabContext.HandSceneReferencesTo(context);
     prefabContext.ResolveReferences();
     context.TakeErrors(prefabContext);
     context.SetObject(path);

@@ -164,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "A", "components": [
                      {"type": "Linker", "Count": 18446744073709551615}]}]})",
                  {"component 'Linker'", "field 'Count'", "out of the 32-bit range"}},
+        BadInput{"NestedPrefabNamesAMissingSceneObject",
+                 R"({"objects": [{"name": "Stand", "prefab": "prefabs/Stand"}]})",
+                 {"Lamp.json", "object 'Lamp/Bulb'", "no object at path '/Room'"}},
         BadInput{"BytesAfterTheValue",
                  R"({"objects": []} {"objects": []})",
                  {"inline scene:1:", "expected end of input"}}),
@@ -182,6 +185,13 @@ TEST(SceneData, ReferencesResolveWithinScenesAndPrefabs) {
     EXPECT_EQ(harness.Get<Linker>("Lamp").Target.Get(), &harness.Object("Lamp/Bulb"));
     EXPECT_EQ(harness.Get<Linker>("Lamp/Bulb").Target.Get(), &harness.Object("Room"));
     EXPECT_EQ(harness.Object("Lamp/Bulb").transform().position(), glm::vec3(5, 1.5f, 0));
+}
+
+TEST(SceneData, ANestedPrefabReachesSceneObjectsReadAfterIt) {
+    // The lamp inside the stand names "/Room", which the scene only reads after the stand.
+    SceneHarness harness(R"({"objects": [{"name": "Stand", "prefab": "prefabs/Stand"}, {"name": "Room"}]})",
+                         TestOptions());
+    EXPECT_EQ(harness.Get<Linker>("Stand/Lamp/Bulb").Target.Get(), &harness.Object("Room"));
 }
 
 TEST(SceneData, PrefabInstancesOverrideTheFieldsOfTheirComponents) {
