@@ -13,12 +13,26 @@ SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resou
     : scene_(std::move(scene)),
       loader_(registry, resources),
       context_(fileName, *scene_, resources),
-      document_(std::move(document)) {
-    if (!document_.is_object()) {
+      owned_(std::move(document)) {
+    ReadDocument();
+}
+
+SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resources,
+                       const nlohmann::json* document, const std::string& fileName,
+                       std::unique_ptr<Scene> scene)
+    : scene_(std::move(scene)),
+      loader_(registry, resources),
+      context_(fileName, *scene_, resources),
+      document_(document) {
+    ReadDocument();
+}
+
+void SceneBuild::ReadDocument() {
+    if (!document_->is_object()) {
         context_.Error("a scene file holds an object with \"objects\"");
         return;
     }
-    for (const auto& [key, value] : document_.items()) {
+    for (const auto& [key, value] : document_->items()) {
         if (key == "settings") {
             if (value.is_object())
                 scene_->SetSettings(value);
@@ -28,8 +42,8 @@ SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resou
             context_.Error(fmt::format("unknown key '{}'", key));
         }
     }
-    auto objects = document_.find("objects");
-    if (objects == document_.end() || !objects->is_array()) {
+    auto objects = document_->find("objects");
+    if (objects == document_->end() || !objects->is_array()) {
         context_.Error("\"objects\" must be an array of objects");
         return;
     }
