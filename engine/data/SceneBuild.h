@@ -51,8 +51,8 @@ private:
     const nlohmann::json* document_ = &owned_;
     std::vector<const nlohmann::json*> roots_;
     size_t next_ = 0;
-    int objectsTotal_ = 0;
-    int objectsBuilt_ = 0;
+    // Objects in the top-level entries before each one (and in all of them, last), once counted.
+    mutable std::vector<int> objectsBefore_;
 };
 
 }  // namespace engine

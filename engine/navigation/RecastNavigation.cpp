@@ -77,7 +77,13 @@ public:
         settings_ = ReadSettings(scene.settings());
         auto ground = std::make_unique<Ground>();
         int walkable = 0;
-        for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
+        const std::vector<Collider*> colliders = scene.FindObjectsOfType<Collider>();
+        // Room for a box per collider, the common case, so that large scenes do not regrow.
+        const MeshGeometry& box = MeshGeometry::UnitBox();
+        ground->geometry.vertices.reserve(colliders.size() * box.vertices.size());
+        ground->geometry.indices.reserve(colliders.size() * box.indices.size());
+        ground->areas.reserve(colliders.size() * box.indices.size() / 3);
+        for (Collider* collider : colliders) {
             // Moving bodies and trigger volumes are not part of the ground.
             if (collider->IsTrigger || collider->attachedRigidbody()) continue;
             MeshGeometry& geometry = ground->geometry;

@@ -521,13 +521,24 @@ private:
         std::vector<GameObject*> rebuild;
         std::unordered_set<const GameObject*> wanted;
         std::unordered_set<const GameObject*> subtreesWanted;
+        rebuild.reserve(dirty.size());
+        wanted.reserve(dirty.size());
+        subtreesWanted.reserve(dirty.size());
         auto want = [&](GameObject& object) {
             if (wanted.insert(&object).second) rebuild.push_back(&object);
         };
-        std::function<void(GameObject&)> wantSubtree = [&](GameObject& object) {
-            if (!subtreesWanted.insert(&object).second) return;
-            want(object);
-            for (Transform* child : object.transform().children()) wantSubtree(child->gameObject());
+        std::vector<GameObject*> pending;
+        auto wantSubtree = [&](GameObject& top) {
+            pending.push_back(&top);
+            while (!pending.empty()) {
+                GameObject& object = *pending.back();
+                pending.pop_back();
+                if (!subtreesWanted.insert(&object).second) continue;
+                want(object);
+                const auto& children = object.transform().children();
+                for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    pending.push_back(&(*child)->gameObject());
+            }
         };
         for (const Handle<GameObject>& handle : dirty) {
             GameObject* object = handle.Get();
@@ -608,7 +619,11 @@ private:
     void Build(GameObject& object) {
         if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
         Rigidbody* body = LiveBody(object);
-        std::vector<BulletShapes::Entry> solid, trigger;
+        // Kept between builds, so that building thousands of records does not allocate lists.
+        std::vector<BulletShapes::Entry>& solid = solidEntries_;
+        std::vector<BulletShapes::Entry>& trigger = triggerEntries_;
+        solid.clear();
+        trigger.clear();
         if (body) {
             GatherBodyColliders(object, object.transform(), solid, trigger);
         } else {
@@ -929,6 +944,7 @@ private:
     std::unordered_map<uint32_t, Record*> byOwner_;
     std::vector<Handle<GameObject>> dirty_;
     std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added
+    std::vector<BulletShapes::Entry> solidEntries_, triggerEntries_;
     std::unordered_map<GameObject*, std::pair<btVector3, btVector3>> kept_;
     ContactTracker contacts_;
 };
