@@ -139,16 +139,18 @@ private:
     const PhysicsWorld& world_;
 };
 
-// A dynamics world that leaves the bounds of static objects alone in each step: they only
-// change when the engine moves such an object, which updates its bounds there and then.
-// Bullet's own pass would rework every static object's bounds in every step.
+// A dynamics world that updates in each step only the bounds of the bodies it simulates.
+// Static objects and kinematic bodies move only when the engine moves them, which updates
+// their bounds there and then; Bullet's own pass would rework all of them in every step, and
+// so keep taking them out of the broadphase's tree of resting objects.
 class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject* object = m_collisionObjects[i];
-            if (object->isActive() && !object->isStaticObject()) updateSingleAabb(object);
+            if (object->isActive() && !object->isStaticOrKinematicObject())
+                updateSingleAabb(object);
         }
     }
 };
