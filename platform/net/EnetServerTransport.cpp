@@ -7,6 +7,8 @@
 #include <enet/time.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 namespace platform::net {
 namespace {
@@ -23,6 +25,8 @@ constexpr int kMaxSkippedPerPoll = 1024;
 // Service calls in one poll (each reads up to 256 datagrams): a flood that yields no events
 // keeps the socket readable, and must not keep the poll from returning.
 constexpr int kMaxServiceCallsPerPoll = 64;
+// Datagrams one service call reads at most (ENet's own limit).
+constexpr enet_uint32 kDatagramsPerServiceCall = 256;
 // Peers beyond the per-address limit that ENet still admits, so that the server can tell such
 // a client why it is refused instead of leaving it to time out.
 constexpr std::size_t kPerAddressAnswerRoom = 2;
@@ -62,7 +66,7 @@ struct EnetServerTransport::Host {
         std::uint64_t order = 0;
     };
     ENetHost* host = nullptr;
-    std::map<ConnectionId, ENetPeer*> peers;
+    std::unordered_map<ConnectionId, ENetPeer*> peers;
     ConnectionId nextId = 1;
     // Packets wait here until Flush, so that everything for one peer leaves in few datagrams.
     std::vector<Outgoing> outgoing;
@@ -162,13 +166,19 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     int handled = 0;
     for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
          ++calls) {
+        const enet_uint32 receivedBefore = host_->host->totalReceivedPackets;
         int result = enet_host_service(host_->host, &event, 0);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
         if (result < 0) break;
+        // A call that returns no event has read until the socket was empty or its limit.
+        const bool drained =
+            result == 0 &&
+            host_->host->totalReceivedPackets - receivedBefore < kDatagramsPerServiceCall;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
         }
+        if (drained) break;
         enet_uint32 readable = ENET_SOCKET_WAIT_RECEIVE;
         if (enet_socket_wait(host_->host->socket, &readable, 0) != 0 ||
             !(readable & ENET_SOCKET_WAIT_RECEIVE))
@@ -296,6 +306,9 @@ void EnetServerTransport::Disconnect(ConnectionId connection) {
 }
 
 void EnetServerTransport::Flush() {
+    // ENet's flush walks all peers. With nothing of ours to send, its own acknowledgements and
+    // pings wait for the next poll, which sends them before it reads.
+    const bool sending = !host_->outgoing.empty();
     for (const Host::Outgoing& out : host_->outgoing) {
         const auto it = host_->peers.find(out.connection);
         if (it == host_->peers.end()) continue;
@@ -307,7 +320,7 @@ void EnetServerTransport::Flush() {
         if (packet->referenceCount == 0) enet_packet_destroy(packet);
     host_->outgoing.clear();
     host_->created.clear();
-    enet_host_flush(host_->host);
+    if (sending) enet_host_flush(host_->host);
 }
 
 }  // namespace platform::net
