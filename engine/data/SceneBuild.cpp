@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resources,
@@ -13,12 +15,26 @@ SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resou
     : scene_(std::move(scene)),
       loader_(registry, resources),
       context_(fileName, *scene_, resources),
-      document_(std::move(document)) {
-    if (!document_.is_object()) {
+      owned_(std::move(document)) {
+    ReadDocument();
+}
+
+SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resources,
+                       const nlohmann::json* document, const std::string& fileName,
+                       std::unique_ptr<Scene> scene)
+    : scene_(std::move(scene)),
+      loader_(registry, resources),
+      context_(fileName, *scene_, resources),
+      document_(document) {
+    ReadDocument();
+}
+
+void SceneBuild::ReadDocument() {
+    if (!document_->is_object()) {
         context_.Error("a scene file holds an object with \"objects\"");
         return;
     }
-    for (const auto& [key, value] : document_.items()) {
+    for (const auto& [key, value] : document_->items()) {
         if (key == "settings") {
             if (value.is_object())
                 scene_->SetSettings(value);
@@ -28,15 +44,12 @@ SceneBuild::SceneBuild(const ComponentRegistry& registry, const Resources* resou
             context_.Error(fmt::format("unknown key '{}'", key));
         }
     }
-    auto objects = document_.find("objects");
-    if (objects == document_.end() || !objects->is_array()) {
+    auto objects = document_->find("objects");
+    if (objects == document_->end() || !objects->is_array()) {
         context_.Error("\"objects\" must be an array of objects");
         return;
     }
-    for (const nlohmann::json& spec : *objects) {
-        roots_.push_back(&spec);
-        objectsTotal_ += CountObjects(spec);
-    }
+    for (const nlohmann::json& spec : *objects) roots_.push_back(&spec);
 }
 
 SceneBuild::~SceneBuild() = default;
@@ -57,13 +70,22 @@ bool SceneBuild::BuildNext() {
         GuardConversions(
             context_, [&] { loader_.BuildObject(spec, *scene_, nullptr, {}, context_, 0, true); });
     }
-    objectsBuilt_ += CountObjects(spec);
     return true;
 }
 
 float SceneBuild::share() const {
-    if (objectsTotal_ == 0) return built() ? 1.0f : 0.0f;
-    return static_cast<float>(objectsBuilt_) / static_cast<float>(objectsTotal_);
+    // Counted on the first call only: a build that nobody watches does not walk the document
+    // twice.
+    if (objectsBefore_.empty()) {
+        objectsBefore_.reserve(roots_.size() + 1);
+        objectsBefore_.push_back(0);
+        for (const nlohmann::json* spec : roots_)
+            objectsBefore_.push_back(objectsBefore_.back() + CountObjects(*spec));
+    }
+    const int total = objectsBefore_.back();
+    if (total == 0) return built() ? 1.0f : 0.0f;
+    return static_cast<float>(objectsBefore_[std::min(next_, roots_.size())]) /
+           static_cast<float>(total);
 }
 
 std::vector<std::string> SceneBuild::Finish() {

@@ -18,6 +18,11 @@ public:
     /// A build of a document (kept by the build) into an empty scene it owns.
     SceneBuild(const ComponentRegistry& registry, const Resources* resources,
                nlohmann::json document, const std::string& fileName, std::unique_ptr<Scene> scene);
+    /// A build that reads a document the caller keeps alive until the build is done, sparing
+    /// the copy of a large document.
+    SceneBuild(const ComponentRegistry& registry, const Resources* resources,
+               const nlohmann::json* document, const std::string& fileName,
+               std::unique_ptr<Scene> scene);
     ~SceneBuild();
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
@@ -37,15 +42,17 @@ public:
 
 private:
     static int CountObjects(const nlohmann::json& spec);
+    void ReadDocument();
 
     std::unique_ptr<Scene> scene_;
     SceneLoader loader_;
     ReadContext context_;
-    nlohmann::json document_;
+    nlohmann::json owned_;
+    const nlohmann::json* document_ = &owned_;
     std::vector<const nlohmann::json*> roots_;
     size_t next_ = 0;
-    int objectsTotal_ = 0;
-    int objectsBuilt_ = 0;
+    // Objects in the top-level entries before each one (and in all of them, last), once counted.
+    mutable std::vector<int> objectsBefore_;
 };
 
 }  // namespace engine

@@ -76,15 +76,16 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         return nullptr;
     }
     std::string name;
+    const bool isInstance = spec.contains("prefab");
     if (auto it = spec.find("name"); it != spec.end()) {
-        if (!it->is_string() || it->get<std::string>().empty() ||
-            it->get<std::string>().find('/') != std::string::npos) {
+        const std::string* given = it->get_ptr<const std::string*>();
+        if (!given || given->empty() || given->find('/') != std::string::npos) {
             context.SetField("name");
             context.Error("a name is a non-empty string without '/'");
             return nullptr;
         }
-        name = it->get<std::string>();
-    } else if (!spec.contains("prefab")) {
+        name = *given;
+    } else if (!isInstance) {
         context.Error("an object needs a \"name\"");
         return nullptr;
     }
@@ -94,7 +95,7 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         if (!IsObjectKey(key)) context.Error(fmt::format("unknown key '{}'", key));
 
     GameObject* object = nullptr;
-    if (spec.contains("prefab")) {
+    if (isInstance) {
         object = BuildPrefabInstance(spec, scene, parent, path, context, depth);
         if (!object) return nullptr;
         if (!name.empty()) object->name = name;
@@ -209,8 +210,9 @@ void SceneLoader::ReadComponents(const nlohmann::json& list, GameObject& object,
             }
         }
         for (const FieldInfo& field : type->fields) {
+            if (!field.required) continue;
             auto it = spec.find(field.name);
-            if (field.required && (it == spec.end() || it->is_null())) {
+            if (it == spec.end() || it->is_null()) {
                 context.SetField(field.name);
                 context.Error("required field is not set");
             }

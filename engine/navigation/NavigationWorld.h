@@ -23,12 +23,13 @@ struct NavMeshPath {
     std::vector<glm::vec3> corners;
 };
 
-/// The navigation mesh of one scene, built when the scene starts from its walkable colliders.
-/// Agents reach it with scene().FindSystem<NavigationWorld>(); without it they stay put.
+/// The navigation mesh of one scene, built from its walkable colliders as they stand when the
+/// scene starts (the build itself waits for the first query). Agents reach it with
+/// scene().FindSystem<NavigationWorld>(); without it they stay put.
 class NavigationWorld : public SceneSystem {
 public:
-    /// Whether a mesh was built.
-    virtual bool HasMesh() const = 0;
+    /// Whether the scene has a mesh (building it now if it is still waiting).
+    virtual bool HasMesh() = 0;
     /// The nearest point on the mesh within a distance of a point.
     virtual std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) = 0;
     /// A path between two points (each placed on the nearest part of the mesh).

@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -69,24 +71,32 @@ using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 class RecastNavigation final : public NavigationWorld {
 public:
+    // Takes the ground as it stands when the scene starts; the mesh itself is built from it
+    // on the first query, so scenes that never navigate do not pay for it at load.
     void OnSceneStarted(Scene& scene) override {
         settings_ = ReadSettings(scene.settings());
-        MeshGeometry geometry;
-        std::vector<unsigned char> areas;
+        auto ground = std::make_unique<Ground>();
         int walkable = 0;
-        for (Collider* collider : scene.FindObjectsOfType<Collider>()) {
+        const std::vector<Collider*> colliders = scene.FindObjectsOfType<Collider>();
+        // Room for a box per collider, the common case, so that large scenes do not regrow.
+        const MeshGeometry& box = MeshGeometry::UnitBox();
+        ground->geometry.vertices.reserve(colliders.size() * box.vertices.size());
+        ground->geometry.indices.reserve(colliders.size() * box.indices.size());
+        ground->areas.reserve(colliders.size() * box.indices.size() / 3);
+        for (Collider* collider : colliders) {
             // Moving bodies and trigger volumes are not part of the ground.
             if (collider->IsTrigger || collider->attachedRigidbody()) continue;
+            MeshGeometry& geometry = ground->geometry;
             size_t first = geometry.indices.size() / 3;
             if (!AppendColliderTriangles(*collider, scene.context().resources, geometry)) continue;
             size_t count = geometry.indices.size() / 3 - first;
-            areas.resize(first + count, RC_NULL_AREA);
+            ground->areas.resize(first + count, RC_NULL_AREA);
             if (!collider->Walkable) continue;
             ++walkable;
             rcMarkWalkableTriangles(&context_, settings_.maxSlope, &geometry.vertices[0].x,
                                     static_cast<int>(geometry.vertices.size()),
                                     reinterpret_cast<const int*>(&geometry.indices[first * 3]),
-                                    static_cast<int>(count), &areas[first]);
+                                    static_cast<int>(count), &ground->areas[first]);
         }
         if (walkable == 0) {
             // Only scenes that mean to navigate need a mesh.
@@ -98,15 +108,14 @@ public:
                     scene.name());
             return;
         }
-        if (!Build(geometry, areas))
-            Log::Errorf("Navigation: building the mesh of scene '{}' failed; agents will not move",
-                        scene.name());
+        ground->sceneName = scene.name();
+        ground_ = std::move(ground);
     }
 
-    bool HasMesh() const override { return query_ != nullptr; }
+    bool HasMesh() override { return Ready(); }
 
     std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) override {
-        if (!query_ || !(maxDistance > 0) || !std::isfinite(point.x + point.y + point.z))
+        if (!Ready() || !(maxDistance > 0) || !std::isfinite(point.x + point.y + point.z))
             return std::nullopt;
         float extents[3] = {maxDistance, maxDistance, maxDistance};
         dtPolyRef ref = 0;
@@ -120,7 +129,7 @@ public:
 
     NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) override {
         NavMeshPath path;
-        if (!query_ || !std::isfinite(from.x + from.y + from.z + to.x + to.y + to.z)) return path;
+        if (!Ready() || !std::isfinite(from.x + from.y + from.z + to.x + to.y + to.z)) return path;
         float start[3], end[3];
         dtPolyRef startRef = Nearest(from, start);
         dtPolyRef endRef = Nearest(to, end);
@@ -147,6 +156,25 @@ public:
     }
 
 private:
+    // The walkable and blocking triangles taken when the scene started, until the mesh is built.
+    struct Ground {
+        MeshGeometry geometry;
+        std::vector<unsigned char> areas;
+        std::string sceneName;
+    };
+
+    // Builds the mesh from the ground taken at the start, once; whether there is a mesh.
+    bool Ready() {
+        if (ground_) {
+            std::unique_ptr<Ground> ground = std::move(ground_);
+            if (!Build(ground->geometry, ground->areas))
+                Log::Errorf(
+                    "Navigation: building the mesh of scene '{}' failed; agents will not move",
+                    ground->sceneName);
+        }
+        return query_ != nullptr;
+    }
+
     // The polygon nearest a point, searching wider when nothing is close.
     dtPolyRef Nearest(glm::vec3 point, float* placed) {
         for (float reach : {2.0f, 20.0f}) {
@@ -251,6 +279,7 @@ private:
     }
 
     Settings settings_;
+    std::unique_ptr<Ground> ground_;
     rcContext context_{false};
     dtQueryFilter filter_;
     Owned<dtNavMesh, dtFreeNavMesh> navMesh_;

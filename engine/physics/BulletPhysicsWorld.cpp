@@ -139,6 +139,22 @@ private:
     const PhysicsWorld& world_;
 };
 
+// A dynamics world that updates in each step only the bounds of the bodies it simulates.
+// Static objects and kinematic bodies move only when the engine moves them, which updates
+// their bounds there and then; Bullet's own pass would rework all of them in every step, and
+// so keep taking them out of the broadphase's tree of resting objects.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (object->isActive() && !object->isStaticOrKinematicObject())
+                updateSingleAabb(object);
+        }
+    }
+};
+
 // The user index of a Bullet object: its layer, plus a bit for triggers; query probes keep -1.
 constexpr int kTriggerTag = 32;
 void Tag(btCollisionObject& object, int layer, bool trigger) {
@@ -247,7 +263,11 @@ public:
     explicit BulletPhysicsWorld(Scene& scene)
         : scene_(scene),
           dispatcher_(&configuration_, *this),
-          world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {}
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        // Objects added find their pairs in the next step's one pass over both trees, instead
+        // of each searching the trees as it is added (thousands at a scene's load).
+        broadphase_.m_deferedcollide = true;
+    }
 
     ~BulletPhysicsWorld() override {
         for (auto& record : records_) Remove(*record);
@@ -503,13 +523,24 @@ private:
         std::vector<GameObject*> rebuild;
         std::unordered_set<const GameObject*> wanted;
         std::unordered_set<const GameObject*> subtreesWanted;
+        rebuild.reserve(dirty.size());
+        wanted.reserve(dirty.size());
+        subtreesWanted.reserve(dirty.size());
         auto want = [&](GameObject& object) {
             if (wanted.insert(&object).second) rebuild.push_back(&object);
         };
-        std::function<void(GameObject&)> wantSubtree = [&](GameObject& object) {
-            if (!subtreesWanted.insert(&object).second) return;
-            want(object);
-            for (Transform* child : object.transform().children()) wantSubtree(child->gameObject());
+        std::vector<GameObject*> pending;
+        auto wantSubtree = [&](GameObject& top) {
+            pending.push_back(&top);
+            while (!pending.empty()) {
+                GameObject& object = *pending.back();
+                pending.pop_back();
+                if (!subtreesWanted.insert(&object).second) continue;
+                want(object);
+                const auto& children = object.transform().children();
+                for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    pending.push_back(&(*child)->gameObject());
+            }
         };
         for (const Handle<GameObject>& handle : dirty) {
             GameObject* object = handle.Get();
@@ -536,7 +567,26 @@ private:
             return true;
         });
         for (GameObject* object : rebuild) Build(*object);
+        AddNewStatics();
         kept_.clear();
+    }
+
+    // Adds the static objects built in one go in an order spread over the batch (the bits of
+    // the index reversed): the broadphase tree grows by insertion, and objects that arrive
+    // side by side, as a scene's rows of props do, would grow it into a long chain.
+    void AddNewStatics() {
+        const size_t count = newStatics_.size();
+        size_t bits = 0;
+        while ((size_t{1} << bits) < count) ++bits;
+        for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+            size_t spread = 0;
+            for (size_t bit = 0; bit < bits; ++bit) spread |= ((i >> bit) & 1) << (bits - 1 - bit);
+            if (spread < count)
+                world_.addCollisionObject(
+                    newStatics_[spread], btBroadphaseProxy::StaticFilter,
+                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        }
+        newStatics_.clear();
     }
 
     // Gathers the colliders that move with a rigid body: on its object and on children without
@@ -571,7 +621,11 @@ private:
     void Build(GameObject& object) {
         if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
         Rigidbody* body = LiveBody(object);
-        std::vector<BulletShapes::Entry> solid, trigger;
+        // Kept between builds, so that building thousands of records does not allocate lists.
+        std::vector<BulletShapes::Entry>& solid = solidEntries_;
+        std::vector<BulletShapes::Entry>& trigger = triggerEntries_;
+        solid.clear();
+        trigger.clear();
         if (body) {
             GatherBodyColliders(object, object.transform(), solid, trigger);
         } else {
@@ -652,9 +706,7 @@ private:
                                           btBroadphaseProxy::AllFilter);
             } else {
                 bullet.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
-                world_.addCollisionObject(
-                    &bullet, btBroadphaseProxy::StaticFilter,
-                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+                newStatics_.push_back(&bullet);
             }
         }
         if (record->rigid) {
@@ -779,7 +831,11 @@ private:
     // Copies simulated poses back to the transforms.
     void AfterStep(Record& record) {
         GameObject* owner = record.owner.Get();
-        if (!owner || !record.rigid) return;
+        if (!record.rigid) {
+            LetRest(record);
+            return;
+        }
+        if (!owner) return;
         const btTransform& now = record.rigid->getWorldTransform();
         if (record.solid.object && record.trigger.object) {
             record.trigger.object->setWorldTransform(now);
@@ -790,6 +846,15 @@ private:
         record.wasAwake = awake;
         record.pendingWrite = false;
         if (write) WriteTransform(record, *owner, ToGlm(now.getOrigin()), ToGlm(now.getRotation()));
+    }
+
+    // A static object takes part in the pair tests of the step after it was added or moved
+    // (so bodies asleep where it appears still meet it); then it rests like Bullet's own static
+    // bodies, and bodies asleep on it are no longer tested against it in every step.
+    static void LetRest(Record& record) {
+        for (Part* part : record.parts())
+            if (part->object->getActivationState() == ACTIVE_TAG)
+                part->object->setActivationState(ISLAND_SLEEPING);
     }
 
     static void WriteTransform(Record& record, GameObject& owner, glm::vec3 position,
@@ -876,10 +941,12 @@ private:
     FilteringDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_;
+    StepWorld world_;
     std::vector<std::unique_ptr<Record>> records_;
     std::unordered_map<uint32_t, Record*> byOwner_;
     std::vector<Handle<GameObject>> dirty_;
+    std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added
+    std::vector<BulletShapes::Entry> solidEntries_, triggerEntries_;
     std::unordered_map<GameObject*, std::pair<btVector3, btVector3>> kept_;
     ContactTracker contacts_;
 };

@@ -38,7 +38,7 @@ std::unique_ptr<Scene> Runtime::CreateScene(std::string name) {
 std::unique_ptr<Scene> Runtime::BuildScene(std::string name, const nlohmann::json& document,
                                            const std::string& fileName,
                                            std::vector<std::string>& problems) {
-    SceneBuild build(registry_, &resources_, document, fileName, CreateScene(std::move(name)));
+    SceneBuild build(registry_, &resources_, &document, fileName, CreateScene(std::move(name)));
     return build.Complete(problems);
 }
 

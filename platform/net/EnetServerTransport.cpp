@@ -7,6 +7,8 @@
 #include <enet/time.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 namespace platform::net {
 namespace {
@@ -23,6 +25,11 @@ constexpr int kMaxSkippedPerPoll = 1024;
 // Service calls in one poll (each reads up to 256 datagrams): a flood that yields no events
 // keeps the socket readable, and must not keep the poll from returning.
 constexpr int kMaxServiceCallsPerPoll = 64;
+// Datagrams one service call reads at most (ENet's own limit).
+constexpr enet_uint32 kDatagramsPerServiceCall = 256;
+// Free peer slots kept inside the part of the peer table ENet walks: more than one service call
+// can fill with connects, so a new client always finds one.
+constexpr std::size_t kFreeSlotsInWindow = kDatagramsPerServiceCall;
 // Peers beyond the per-address limit that ENet still admits, so that the server can tell such
 // a client why it is refused instead of leaving it to time out.
 constexpr std::size_t kPerAddressAnswerRoom = 2;
@@ -62,7 +69,7 @@ struct EnetServerTransport::Host {
         std::uint64_t order = 0;
     };
     ENetHost* host = nullptr;
-    std::map<ConnectionId, ENetPeer*> peers;
+    std::unordered_map<ConnectionId, ENetPeer*> peers;
     ConnectionId nextId = 1;
     // Packets wait here until Flush, so that everything for one peer leaves in few datagrams.
     std::vector<Outgoing> outgoing;
@@ -78,6 +85,8 @@ struct EnetServerTransport::Host {
     };
     std::vector<HalfOpenSince> halfOpen;
     std::size_t freeSlots = 0;
+    // The peer slots ENet was given; host->peerCount is the window of them in use (see FitWindow).
+    std::size_t allocatedPeers = 0;
     enet_uint32 nextSweep = 0;
     bool swept = false;
 
@@ -85,6 +94,9 @@ struct EnetServerTransport::Host {
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
     /// Frees the slots of peers half-open too long (sooner when few slots are free).
     void SweepHalfOpen();
+    /// Narrows the peers ENet walks in every service call and flush to the slots in use and a
+    /// margin of free ones.
+    void FitWindow();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
 };
@@ -130,6 +142,8 @@ std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::stri
         host->duplicatePeers = capacity.peersPerAddress + kPerAddressAnswerRoom;
     auto state = std::make_unique<Host>();
     state->host = host;
+    state->allocatedPeers = host->peerCount;
+    state->FitWindow();
     return std::unique_ptr<EnetServerTransport>(new EnetServerTransport(std::move(state)));
 }
 
@@ -138,6 +152,7 @@ EnetServerTransport::EnetServerTransport(std::unique_ptr<Host> host) : host_(std
 EnetServerTransport::~EnetServerTransport() {
     Flush();
     for (const auto& [id, peer] : host_->peers) enet_peer_disconnect_now(peer, 0);
+    host_->host->peerCount = host_->allocatedPeers;
     enet_host_destroy(host_->host);
 }
 
@@ -162,13 +177,20 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     int handled = 0;
     for (int calls = 0; calls < kMaxServiceCallsPerPoll && handled < kMaxEnetEventsPerPoll;
          ++calls) {
+        host_->FitWindow();
+        const enet_uint32 receivedBefore = host_->host->totalReceivedPackets;
         int result = enet_host_service(host_->host, &event, 0);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
         if (result < 0) break;
+        // A call that returns no event has read until the socket was empty or its limit.
+        const bool drained =
+            result == 0 &&
+            host_->host->totalReceivedPackets - receivedBefore < kDatagramsPerServiceCall;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
             result = enet_host_check_events(host_->host, &event);
         }
+        if (drained) break;
         enet_uint32 readable = ENET_SOCKET_WAIT_RECEIVE;
         if (enet_socket_wait(host_->host->socket, &readable, 0) != 0 ||
             !(readable & ENET_SOCKET_WAIT_RECEIVE))
@@ -218,8 +240,9 @@ void EnetServerTransport::Host::SweepHalfOpen() {
     nextSweep = now + kHalfOpenSweepMs;
     halfOpen.resize(host->peerCount);
     const enet_uint32 limit =
-        freeSlots < host->peerCount / 4 ? kHalfOpenLimitWhenShortMs : kHalfOpenLimitMs;
-    freeSlots = 0;
+        freeSlots < allocatedPeers / 4 ? kHalfOpenLimitWhenShortMs : kHalfOpenLimitMs;
+    // Slots past the window are free.
+    freeSlots = allocatedPeers - host->peerCount;
     for (std::size_t i = 0; i < host->peerCount; ++i) {
         ENetPeer& peer = host->peers[i];
         HalfOpenSince& seen = halfOpen[i];
@@ -233,6 +256,14 @@ void EnetServerTransport::Host::SweepHalfOpen() {
         }
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeSlots;
     }
+}
+
+// ENet gives a connect the first free slot, so the slots in use gather at the start; it walks
+// only the first peerCount slots, and ignores datagrams for slots past them, which are free.
+void EnetServerTransport::Host::FitWindow() {
+    std::size_t used = host->peerCount;
+    while (used > 0 && host->peers[used - 1].state == ENET_PEER_STATE_DISCONNECTED) --used;
+    host->peerCount = std::min(allocatedPeers, used + kFreeSlotsInWindow);
 }
 
 void EnetServerTransport::Host::Released(ENetPacket* packet) {
@@ -296,6 +327,9 @@ void EnetServerTransport::Disconnect(ConnectionId connection) {
 }
 
 void EnetServerTransport::Flush() {
+    // ENet's flush walks all peers. With nothing of ours to send, its own acknowledgements and
+    // pings wait for the next poll, which sends them before it reads.
+    const bool sending = !host_->outgoing.empty();
     for (const Host::Outgoing& out : host_->outgoing) {
         const auto it = host_->peers.find(out.connection);
         if (it == host_->peers.end()) continue;
@@ -307,7 +341,7 @@ void EnetServerTransport::Flush() {
         if (packet->referenceCount == 0) enet_packet_destroy(packet);
     host_->outgoing.clear();
     host_->created.clear();
-    enet_host_flush(host_->host);
+    if (sending) enet_host_flush(host_->host);
 }
 
 }  // namespace platform::net

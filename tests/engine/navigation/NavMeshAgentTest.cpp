@@ -125,4 +125,17 @@ TEST(NavigationMesh, WithoutANavigationWorldAgentsLoadAndStayPut) {
     EXPECT_EQ(agent.transform().position(), glm::vec3(-5, 0, 0));
 }
 
+TEST(NavigationMesh, TheMeshIsTheGroundAsItStoodWhenTheSceneStarted) {
+    SceneHarness h(Room());
+    // Moved and removed after the start, before anything asked for a path.
+    h.Object("Wall").transform().SetPosition({30, 1, 0});
+    h.scene().Destroy(h.Object("Block"));
+    h.Step();
+    auto& agent = h.Get<NavMeshAgent>("Agent");
+    ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+    EXPECT_GT(agent.remainingDistance(), 14);  // still round the wall where it stood
+    EXPECT_EQ(engine::NavMesh::CalculatePath(h.scene(), {-5, 0, 8}, {6, 0, 6}).status,
+              NavMeshPathStatus::PathPartial);  // the block still stands in the mesh
+}
+
 }  // namespace

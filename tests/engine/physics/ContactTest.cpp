@@ -115,4 +115,27 @@ TEST(PhysicsContacts, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_NEAR(h.Object("Solid").transform().position().y, 0.5f, 0.02f);
 }
 
+TEST(PhysicsContacts, ASleepingBodyFeelsStaticTriggersThatAppearOrMoveAroundIt) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [10, 1, 10]}]},
+        {"name": "Box", "position": [0, 0.5, 0], "components": [{"type": "Rigidbody"},
+            {"type": "BoxCollider"}]},
+        {"name": "Zone", "active": false, "position": [0, 0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [3, 3, 3], "IsTrigger": true},
+            {"type": "ContactRecorder"}]}]})",
+                   WithRecorder());
+    h.RunSeconds(4);
+    ASSERT_TRUE(h.Get<engine::Rigidbody>("Box").IsSleeping());
+    h.Object("Zone").SetActive(true);
+    h.RunSeconds(1);
+    auto& zone = h.Get<ContactRecorder>("Zone");
+    EXPECT_EQ(zone.Count("TriggerEnter"), 1);
+    EXPECT_EQ(zone.Count("TriggerExit"), 0);
+    h.Object("Zone").transform().SetPosition({20, 0.5f, 0});
+    h.RunSeconds(1);
+    EXPECT_EQ(zone.Count("TriggerExit"), 1);
+    EXPECT_TRUE(h.Get<engine::Rigidbody>("Box").IsSleeping());
+}
+
 }  // namespace
