@@ -768,11 +768,23 @@ private:
         } else {
             rigid.forceActivationState(ACTIVE_TAG);
             rigid.setDeactivationTime(0);
+            SweepWhenFast(rigid);
         }
         world_.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         rigid.setGravity(now.useGravity ? ToBt(now.gravity) : btVector3(0, 0, 0));
         record.applied = now;
         record.inWorld = true;
+    }
+
+    // A small body knocked hard moves further than its own size in one step and would pass
+    // through a thin floor; past half its size per step its motion is swept instead.
+    static void SweepWhenFast(btRigidBody& rigid) {
+        btVector3 min, max;
+        rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+        const btVector3 size = max - min;
+        const btScalar smallest = std::min({size.x(), size.y(), size.z()});
+        rigid.setCcdMotionThreshold(smallest * btScalar(0.5));
+        rigid.setCcdSweptSphereRadius(smallest * btScalar(0.4));
     }
 
     // Takes field changes, moves asked for, and transforms moved by game code into Bullet.

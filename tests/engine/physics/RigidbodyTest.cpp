@@ -32,6 +32,17 @@ TEST(PhysicsRigidbody, BallDroppedOnFloorComesToRestOnIt) {
     EXPECT_TRUE(ball.IsSleeping());
 }
 
+TEST(PhysicsRigidbody, ASmallBoxThrownDownHardStopsOnAThinFloor) {
+    // 30 m/s covers 0.6 m a step: three times the floor's thickness and ten times the box.
+    SceneHarness h(R"({"objects": [
+        {"name": "Thin", "position": [0, -0.1, 0], "components": [{"type": "BoxCollider", "Size": [10, 0.2, 10]}]},
+        {"name": "Tin", "position": [0, 1, 0], "scale": [0.06, 0.06, 0.06], "components": [
+            {"type": "Rigidbody", "Mass": 0.4}, {"type": "BoxCollider"}]}]})");
+    h.Get<Rigidbody>("Tin").AddForce({0, -30, 0}, ForceMode::VelocityChange);
+    h.RunSeconds(2);
+    EXPECT_GT(h.Object("Tin").transform().position().y, -0.05f);
+}
+
 TEST(PhysicsRigidbody, ChildCollidersMoveWithTheParentsBody) {
     SceneHarness h(Scene(R"({"name": "Crate", "position": [0, 3, 0],
         "components": [{"type": "Rigidbody"}],
