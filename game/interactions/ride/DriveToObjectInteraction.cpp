@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/physics/Collider.h"
+#include "game/core/SetActive.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/ItemInteract.h"
 #include "game/interactions/SpeechBubble.h"
@@ -15,10 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kBubbleSeconds = 5;
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* found = object.Get()) found->SetActive(active);
-}
 
 }  // namespace
 

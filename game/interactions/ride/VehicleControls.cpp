@@ -4,6 +4,7 @@
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Button.h"
+#include "game/core/SetActive.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/pet/JoystickEventAnimator.h"
 
@@ -11,10 +12,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kJoystick = "Move_Turn_Joystick";
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // Aims a stop button (an on-screen button or a widget's click list) at a receiver.
 void AimButton(engine::GameObject& button, engine::GameObject& receiver) {
@@ -52,8 +49,8 @@ void VehicleControls::HandOver(engine::Transform& steered, Limits limits,
     jumpButton_ = jumpButton;
     punchButton_ = punchButton;
     stopButton_ = stopButton;
-    SetActive(jumpButton, false);
-    SetActive(punchButton, false);
+    SetActive(jumpButton_, false);
+    SetActive(punchButton_, false);
     if (stopButton) {
         stopButton->SetActive(true);
         AimButton(*stopButton, vehicle);
@@ -68,9 +65,9 @@ void VehicleControls::Return(engine::GameObject* pet) {
         joystick->SetTargets(pet ? &pet->transform() : nullptr);
         joystick->speed = initialSpeed_;
     }
-    SetActive(stopButton_.Get(), false);
-    SetActive(jumpButton_.Get(), true);
-    SetActive(punchButton_.Get(), true);
+    SetActive(stopButton_, false);
+    SetActive(jumpButton_, true);
+    SetActive(punchButton_, true);
     if (JoystickEventAnimator* controller = petController_.Get()) controller->SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/SetActive.h"
 #include "game/interactions/InteractionSteps.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void VehicleDrive::Board(VehicleControls::Limits limits, engine::GameObject* pun
     controls_.HandOver(*steered, limits, gameObject(), ActionStopButton.Get(), JumpButton.Get(),
                        punchButton);
     SetSteeredKinematic(false);
-    if (engine::GameObject* particles = DriveParticles.Get()) particles->SetActive(true);
+    SetActive(DriveParticles, true);
     StartAudio();
 }
 
@@ -42,12 +43,12 @@ void VehicleDrive::Alight() {
     if (AutoCamPoint.Get()) InteractionSteps::ReturnCamera(scene());
     controls_.Return(carried_.pet());
     SetSteeredKinematic(true);
-    if (engine::GameObject* particles = DriveParticles.Get()) particles->SetActive(false);
+    SetActive(DriveParticles, false);
     EndAudio();
 }
 
 void VehicleDrive::HideParticles() {
-    if (engine::GameObject* particles = DriveParticles.Get()) particles->SetActive(false);
+    SetActive(DriveParticles, false);
 }
 
 void VehicleDrive::SetSteeredKinematic(bool kinematic) {
