@@ -52,6 +52,7 @@
 #include "game/interactions/TurnObjectInteraction.h"
 #include "game/interactions/WearItemInteraction.h"
 #include "game/interactions/WinItemInteraction.h"
+#include "game/interactions/ride/RideComponents.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ void RegisterInteractionComponents(engine::ComponentRegistry& registry) {
     registry.Register<ExplodeCollide>();
     registry.Register<BarrelExploder>();
     registry.Register<RandomMaterial>();
+    RegisterRideComponents(registry);
 }
 
 }  // namespace game

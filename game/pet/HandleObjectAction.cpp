@@ -9,8 +9,10 @@
 #include "game/core/SetActive.h"
 #include "game/interactions/Interaction.h"
 #include "game/interactions/ItemInteract.h"
+#include "game/interactions/ride/ClimbObjectInteraction.h"
+#include "game/interactions/ride/PathSplineInteraction.h"
+#include "game/interactions/ride/RideObjectInteraction.h"
 #include "game/pet/CatSoundEffects.h"
-#include "game/pet/InteractionCalls.h"
 #include "game/pet/JoystickEventAnimator.h"
 
 #include <algorithm>
@@ -142,15 +144,14 @@ void HandleObjectAction::RunPetSide(engine::GameObject& object, std::string_view
 
 float HandleObjectAction::RideTime(const engine::GameObject& object) const {
     // A path ride's own time wins over a plain ride's.
-    if (auto path = InteractionCalls::NumberField(object, "PathSplineInteraction", "InteractTime"))
-        return *path;
-    return InteractionCalls::NumberField(object, "RideObjectInteraction", "InteractTime")
-        .value_or(NumSecRideDefault);
+    if (auto* path = object.GetComponent<PathSplineInteraction>()) return path->InteractTime;
+    if (auto* ride = object.GetComponent<RideObjectInteraction>()) return ride->InteractTime;
+    return NumSecRideDefault;
 }
 
 float HandleObjectAction::ClimbTime(const engine::GameObject& object) const {
-    return InteractionCalls::NumberField(object, "ClimbObjectInteraction", "Speed")
-        .value_or(NumSecClimbDefault);
+    if (auto* climb = object.GetComponent<ClimbObjectInteraction>()) return climb->Speed;
+    return NumSecClimbDefault;
 }
 
 void HandleObjectAction::LockControls(float seconds) {

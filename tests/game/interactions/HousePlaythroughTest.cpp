@@ -31,6 +31,7 @@ struct Outcome {
     std::vector<std::string> unscored;
     int warnings = 0;
     int errors = 0;
+    float carDriven = 0;
 };
 
 // Plays the house with its scripted playthrough on a fresh profile, the way the headless runner
@@ -54,6 +55,8 @@ Outcome PlayTheHouse() {
         std::vector<std::string> problems;
         EXPECT_TRUE(runtime.scenes().LoadNow("Game", &problems))
             << testing::PrintToString(problems);
+        engine::Handle<engine::GameObject> car = runtime.activeScene()->Find("ToyCar");
+        const glm::vec3 carParked = car.Get() ? car->transform().position() : glm::vec3(0);
         constexpr float kFrame = 0.02f;
         constexpr int kMostFrames = 60 * 60 * 50;
         while (script.Tick(runtime, kFrame) && outcome.frames < kMostFrames) {
@@ -61,6 +64,7 @@ Outcome PlayTheHouse() {
             ++outcome.frames;
         }
         runtime.Flush();
+        if (car.Get()) outcome.carDriven = glm::distance(car->transform().position(), carParked);
         for (const game::ItemInteract* item :
              runtime.activeScene()->FindObjectsOfType<game::ItemInteract>(true))
             if (!item->Interacted()) outcome.unscored.push_back(item->gameObject().name);
@@ -90,6 +94,7 @@ TEST(HousePlaythroughTest, ThePlaythroughScoresEveryObjectTheSameWayEveryTime) {
     EXPECT_GT(first.score, 0);
     EXPECT_EQ(first.warnings, 0);
     EXPECT_EQ(first.errors, 0);
+    EXPECT_GT(first.carDriven, 1);
 
     const Outcome second = PlayTheHouse();
     EXPECT_EQ(second.frames, first.frames);
