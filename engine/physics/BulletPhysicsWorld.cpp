@@ -777,13 +777,13 @@ private:
     }
 
     // A small body knocked hard moves further than its own size in one step and would pass
-    // through a thin floor; past half its size per step its motion is swept instead.
+    // through a thin floor; past its own size per step its motion is swept instead.
     static void SweepWhenFast(btRigidBody& rigid) {
         btVector3 min, max;
         rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
         const btVector3 size = max - min;
         const btScalar smallest = std::min({size.x(), size.y(), size.z()});
-        rigid.setCcdMotionThreshold(smallest * btScalar(0.5));
+        rigid.setCcdMotionThreshold(smallest);
         rigid.setCcdSweptSphereRadius(smallest * btScalar(0.4));
     }
 
