@@ -278,6 +278,18 @@ def animal_model(coat, size, default_state):
     return model
 
 
+def rigged(node):
+    """Moves the model's animator and clips onto the person's own object, first among its
+    components, so that they are awake before the behaviour sets its first trigger."""
+    model = next(child for child in node["children"] if child["name"] == "Model")
+    controllers = model.pop("components")
+    for animation in controllers[1]["clips"]:
+        for track in animation["tracks"]:
+            track["path"] = "Model/" + track["path"]
+    node["components"] = controllers + node.get("components", [])
+    return node
+
+
 def emotion_handler(trigger="angry_trigger", delay=0.5, **extra):
     handler = {"type": "EmotionHandler", "EmotionTriggerName": trigger,
                "EmotionTriggerDelay": delay, "InteractionAudio": "sounds/Squeak.wav"}
@@ -286,11 +298,11 @@ def emotion_handler(trigger="angry_trigger", delay=0.5, **extra):
 
 
 def person(name, look, behaviour, model, children=(), handler=None, components=()):
-    return {
+    return rigged({
         "name": name,
         "components": [handler or emotion_handler()] + list(components) + [behaviour],
         "children": [model] + list(children),
-    }
+    })
 
 
 # ---------------------------------------------------------------------------------------------
@@ -339,9 +351,9 @@ def dad():
                 shape("Pole", "cylinder", (0, 0, 0), (0.015, 0.4, 0.015), "#EEEEEE"),
                 shape("Pennant", "box", (0.1, 0.3, 0), (0.2, 0.12, 0.01), "#E03A3A")]},
             {"name": "BallStartPoint", "position": [-0.3, 0.05, 0]},
-            {"name": "Dad", "position": [0.15, 0, -0.35], "rotation": [0, -90, 0],
-             "components": [emotion_handler("angry_trigger", 0.5), behaviour],
-             "children": [model]},
+            rigged({"name": "Dad", "position": [0.15, 0, -0.35], "rotation": [0, -90, 0],
+                    "components": [emotion_handler("angry_trigger", 0.5), behaviour],
+                    "children": [model]}),
         ],
     }
 
@@ -410,10 +422,11 @@ def skater_girl():
 
 
 def dog_walker():
-    dog = {"name": "Dog", "position": [0.6, 0, 0.9],
-           "components": [{"type": "MoveToPointInteraction", "MoveToPoints": ["DogWalker/RunPoint"],
-                           "Speed": 4, "DestroyOnArrival": False, "AnimOnArrival": "trigger_walk"}],
-           "children": [animal_model("#C68642", 0.9, "walk")]}
+    dog = rigged({"name": "Dog", "position": [0.6, 0, 0.9],
+                  "components": [{"type": "MoveToPointInteraction",
+                                  "MoveToPoints": ["DogWalker/RunPoint"], "Speed": 4,
+                                  "DestroyOnArrival": False, "AnimOnArrival": "trigger_walk"}],
+                  "children": [animal_model("#C68642", 0.9, "walk")]})
     lead = shape("DogLead", "box", (0.45, 0.6, 0.55), (0.02, 0.02, 0.7), "#B22222")
     lead["rotation"] = [40, 20, 0]
     model = person_model(LOOKS["walker"], default_state="walk")
@@ -428,7 +441,7 @@ def dog_walker():
 
 
 def puppy():
-    return {
+    return rigged({
         "name": "Puppy",
         "components": [
             {"type": "SphereCollider", "IsTrigger": True, "Radius": 1.6},
@@ -438,7 +451,7 @@ def puppy():
         ],
         "children": [animal_model("#F5DEB3", 0.55, "sleep"),
                      shape("Basket", "cylinder", (0, 0.05, 0), (0.7, 0.05, 0.7), "#A0522D")],
-    }
+    })
 
 
 def golf_ball():

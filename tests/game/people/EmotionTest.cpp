@@ -89,6 +89,7 @@ TEST(EmotionTest, TheExclamationLabelBelongsToItsLastWriter) {
 // point takes the view for four seconds, then the pet has it again.
 TEST(EmotionTest, AnEmptySlotEndsTheListAndTheCameraCutsForFourSeconds) {
     InteractionRoom room(kFixture);
+    room.RunSeconds(2.5f);  // the place's opening camera shot is over
     Provoke(room, "Trio");
     room.Step();
     EXPECT_TRUE(room.Get<game::EmotionHandler>("Girl").EmotionPlayed());
