@@ -351,7 +351,7 @@ def dad():
                 shape("Pole", "cylinder", (0, 0, 0), (0.015, 0.4, 0.015), "#EEEEEE"),
                 shape("Pennant", "box", (0.1, 0.3, 0), (0.2, 0.12, 0.01), "#E03A3A")]},
             {"name": "BallStartPoint", "position": [-0.3, 0.05, 0]},
-            rigged({"name": "Dad", "position": [0.15, 0, -0.35], "rotation": [0, -90, 0],
+            rigged({"name": "Dad", "position": [0.15, 0, 0.35], "rotation": [0, -90, 0],
                     "components": [emotion_handler("angry_trigger", 0.5), behaviour],
                     "children": [model]}),
         ],
