@@ -243,4 +243,15 @@ TEST(PeopleBehaviorTest, ThePuppyWakesOnlyWhileThePetIsNear) {
     EXPECT_TRUE(game::SettingsStore::Get(game::SettingsKeys::Achievement("achievementAnnoyTheDog")));
 }
 
+// The follower heads for its target wherever it goes, and sees it across the open floor.
+TEST(PeopleBehaviorTest, TheNavigationFollowerKeepsWalkingToItsTarget) {
+    InteractionRoom room(kFixture);
+    room.RunSeconds(0.5f);
+    EXPECT_GT(room.Object("Follower").transform().position().x, 12.5f);
+    EXPECT_GE(room.log.CountContaining("can see"), 1);
+    room.Object("FollowTarget").transform().SetPosition(glm::vec3(12, 0, 4));
+    room.RunSeconds(1);
+    EXPECT_LT(room.Object("Follower").transform().position().z, 9.5f);
+}
+
 }  // namespace
