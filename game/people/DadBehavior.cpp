@@ -37,7 +37,7 @@ engine::Routine DadBehavior::PuttRoutine() {
         co_await engine::WaitForSeconds(kSwingSeconds);
         Putt();
         co_await engine::WaitForSeconds(timeToNextPut_);
-        if (StopPutting) co_return;
+        if (stopPutting_) co_return;
     }
 }
 
@@ -50,7 +50,8 @@ void DadBehavior::PlaceBall() {
     if (engine::GameObject* start = BallStartPoint.Get())
         ball->transform().SetPosition(start->transform().position());
     if (auto* golfBall = ball->GetComponent<GolfBall>()) golfBall->DadBehavior = this;
-    if (auto* trigger = ball->GetComponent<EmotionTrigger>()) trigger->SetFirstCharacter(gameObject());
+    if (auto* trigger = ball->GetComponent<EmotionTrigger>())
+        trigger->SetFirstCharacter(gameObject());
 }
 
 void DadBehavior::Putt() {
@@ -68,7 +69,7 @@ void DadBehavior::Putt() {
 void DadBehavior::HandleInteraction() {
     BeginDisturbance("DadBehavior HandleInteraction");
     if (currentActivity_ == DadActivity::Putting) {
-        StopPutting = true;
+        stopPutting_ = true;
         ShowProp(GolfClub, false);
     }
     StopRoutine(puttRoutine_);
@@ -86,7 +87,6 @@ void DadBehavior::Describe(engine::TypeBuilder& b) {
         .Field("RoomObject", &DadBehavior::RoomObject)
         .Field("GolfClub", &DadBehavior::GolfClub)
         .Field("BallStartPoint", &DadBehavior::BallStartPoint)
-        .Field("StopPutting", &DadBehavior::StopPutting)
         .Operation("HandleGoodPutt", &DadBehavior::HandleGoodPutt);
 }
 

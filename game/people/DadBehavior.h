@@ -25,9 +25,6 @@ public:
     engine::Handle<engine::GameObject> GolfClub;
     /// Where each ball is set down.
     engine::Handle<engine::GameObject> BallStartPoint;
-    /// Set when he stops putting.
-    bool StopPutting = false;
-
     /// Takes up the club and, when putting, starts the golf routine.
     void OnEnable() override;
     /// Puts the club away and removes his behaviour; the ball on the green stays until it expires.
@@ -48,6 +45,7 @@ private:
     engine::Handle<engine::GameObject> currentGolfBall_;
     float timeToNextPut_ = 10;
     float puttStrength_ = 2000;
+    bool stopPutting_ = false;
     glm::vec3 startPos_{0};
     engine::RoutineId puttRoutine_;
 };

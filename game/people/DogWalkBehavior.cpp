@@ -13,7 +13,8 @@ void DogWalkBehavior::HandleInteraction() {
     ShowProp(DogLead, false);
     if (engine::GameObject* dog = Dog.Get()) {
         InteractionSteps::SetTriggerInChildren(*dog, "trigger_runaway");
-        if (auto* runAway = dog->GetComponent<MoveToPointInteraction>()) runAway->HandleInteraction();
+        if (auto* runAway = dog->GetComponent<MoveToPointInteraction>())
+            runAway->HandleInteraction();
     }
     InteractionSteps::Untag(gameObject());
 }

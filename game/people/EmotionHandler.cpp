@@ -87,7 +87,8 @@ void EmotionHandler::StartEmote() {
     ShowExclamation();
     FacePet();
     SetTrigger(EmotionTriggerName);
-    if (auto* behaviour = gameObject().GetComponent<PeopleBehavior>()) behaviour->HandleInteraction();
+    if (auto* behaviour = gameObject().GetComponent<PeopleBehavior>())
+        behaviour->HandleInteraction();
     if (!AfterEmotionTriggerName.empty())
         Invoke("AfterEmotionTrigger", AfterEmotionTriggerWaitTime);
     if (auto* achievement = gameObject().GetComponent<AchievementHandler>())

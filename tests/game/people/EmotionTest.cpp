@@ -3,9 +3,9 @@
 #include "engine/motion/SplineAnimator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/people/Emoticon.h"
 #include "game/people/EmotionHandler.h"
 #include "game/people/EmotionTrigger.h"
-#include "game/people/Emoticon.h"
 #include "game/people/MomBehavior.h"
 #include "tests/game/interactions/InteractionRoom.h"
 

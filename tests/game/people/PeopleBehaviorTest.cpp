@@ -108,20 +108,26 @@ TEST(PeopleBehaviorTest, EachDisturbanceEndsTheActivity) {
          }},
         {"Boy", "BoyBehavior HandleInteraction",
          [](InteractionRoom& room) {
-             ActivateFor<game::BoyBehavior>(room, "Boy", game::BoyBehavior::BoyActivity::ReadingBook);
+             ActivateFor<game::BoyBehavior>(room, "Boy",
+                                            game::BoyBehavior::BoyActivity::ReadingBook);
          },
          0.1f, [](InteractionRoom& room) { EXPECT_FALSE(Shown(room, "Boy/Book")); }},
         {"Girl", "GirlBehavior HandleInteraction",
          [](InteractionRoom& room) {
-             ActivateFor<game::GirlBehavior>(room, "Girl", game::GirlBehavior::GirlActivitiy::Guitar);
+             ActivateFor<game::GirlBehavior>(room, "Girl",
+                                             game::GirlBehavior::GirlActivitiy::Guitar);
          },
          0.1f, [](InteractionRoom& room) { EXPECT_FALSE(Shown(room, "Girl/Guitar")); }},
         {"Mom", "MomBehavior HandleInteraction",
          [](InteractionRoom& room) {
-             ActivateFor<game::MomBehavior>(room, "Mom", game::MomBehavior::MomActivity::MobilePhone);
+             ActivateFor<game::MomBehavior>(room, "Mom",
+                                            game::MomBehavior::MomActivity::MobilePhone);
          },
          0.1f, [](InteractionRoom& room) { EXPECT_FALSE(Shown(room, "Mom/Phone")); }},
-        {"DogWalker", "DogWalkBehavior HandleInteraction", {}, 0.5f,
+        {"DogWalker",
+         "DogWalkBehavior HandleInteraction",
+         {},
+         0.5f,
          [](InteractionRoom& room) {
              EXPECT_FALSE(room.Get<engine::SplineAnimator>("DogWalker").enabled());
              EXPECT_FALSE(Shown(room, "DogWalker/Lead"));
@@ -143,23 +149,35 @@ TEST(PeopleBehaviorTest, EachDisturbanceEndsTheActivity) {
              EXPECT_EQ(room.Object("Gardener").transform().localPosition(), glm::vec3(0, 0, 8));
              EXPECT_NEAR(room.Object("Gardener").transform().localEulerAngles().y, 0, 0.01);
          }},
-        {"Skater", "SkateGirlBehavior HandleInteraction", {}, 2.9f,
+        {"Skater",
+         "SkateGirlBehavior HandleInteraction",
+         {},
+         2.9f,
          [](InteractionRoom& room) {
              EXPECT_FALSE(room.Get<engine::SplineAnimator>("Skater").enabled());
              EXPECT_FALSE(Triggered(room, "Skater", "trigger_stand"));
              room.RunSeconds(0.2f);
              EXPECT_TRUE(Triggered(room, "Skater", "trigger_stand"));
          }},
-        {"Pupil", "BoyClassroomBehavior HandleInteraction", {}, 0.1f,
+        {"Pupil",
+         "BoyClassroomBehavior HandleInteraction",
+         {},
+         0.1f,
          [](InteractionRoom& room) {
              EXPECT_EQ(room.Object("Pupil").transform().position(), glm::vec3(-4, 0, 8));
          }},
         // He walks at his own height and arrives within one and a half times his speed.
-        {"Walker", "MoveToPointBehavior HandleInteraction", {}, 1.6f,
+        {"Walker",
+         "MoveToPointBehavior HandleInteraction",
+         {},
+         1.6f,
          [](InteractionRoom& room) {
              EXPECT_EQ(room.Object("Walker").transform().position(), glm::vec3(-8, 0, 14));
          }},
-        {"Waiter", "RemoveItemInteraction HandleInteraction", {}, 0.1f,
+        {"Waiter",
+         "RemoveItemInteraction HandleInteraction",
+         {},
+         0.1f,
          [](InteractionRoom& room) { EXPECT_FALSE(Shown(room, "Tray")); }},
     };
     for (const Disturbance& c : cases) {
@@ -190,13 +208,15 @@ TEST(PeopleBehaviorTest, TheDadPuttsABallEveryTwelveSecondsThatLastsTen) {
     room.RunSeconds(7.9f);
     EXPECT_FALSE(first);
     room.RunSeconds(2);
-    engine::Handle<engine::GameObject> second = room.Get<game::DadBehavior>("Dad").currentGolfBall();
+    engine::Handle<engine::GameObject> second =
+        room.Get<game::DadBehavior>("Dad").currentGolfBall();
     EXPECT_TRUE(second);
 }
 
 TEST(PeopleBehaviorTest, ABallInTheCupMakesTheDadCheer) {
     InteractionRoom room(kFixture);
-    auto& ball = *room.Get<game::DadBehavior>("Dad").currentGolfBall()->GetComponent<game::GolfBall>();
+    auto& ball =
+        *room.Get<game::DadBehavior>("Dad").currentGolfBall()->GetComponent<game::GolfBall>();
     ball.OnTriggerEnter(room.Get<engine::Collider>("Green/golf_cup_collider"));
     EXPECT_TRUE(Triggered(room, "Dad", "cheer_trigger"));
     EXPECT_EQ(room.log.CountContaining("HandleGoodPutt"), 1);
@@ -240,7 +260,8 @@ TEST(PeopleBehaviorTest, ThePuppyWakesOnlyWhileThePetIsNear) {
         EXPECT_TRUE(puppy.GetBool("IsSleeping"));
         EXPECT_FALSE(bark.isPlaying());
     }
-    EXPECT_TRUE(game::SettingsStore::Get(game::SettingsKeys::Achievement("achievementAnnoyTheDog")));
+    EXPECT_TRUE(
+        game::SettingsStore::Get(game::SettingsKeys::Achievement("achievementAnnoyTheDog")));
 }
 
 // The follower heads for its target wherever it goes, and sees it across the open floor.
