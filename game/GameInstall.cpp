@@ -10,6 +10,7 @@
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
 #include "game/minigames/swing/SwingComponents.h"
+#include "game/people/PeopleComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
 #include "game/rendering/RenderingComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterPetComponents(registry);
     RegisterInteractionComponents(registry);
+    RegisterPeopleComponents(registry);
     RegisterFrontendComponents(registry);
     RegisterAdComponents(registry);
     RegisterJumpComponents(registry);
@@ -37,6 +39,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallJump(runtime);
     InstallSwing(runtime);
     InstallPlayTime(runtime);
+    InstallPeople(runtime);
 }
 
 }  // namespace game

@@ -210,6 +210,7 @@ void Animation::Describe(TypeBuilder& builder) {
         .Field("clip", &Animation::clip)
         .Field("playAutomatically", &Animation::playAutomatically)
         .Operation("Play", &Animation::PlayOperation)
+        .Operation("CrossFade", &Animation::CrossFadeOperation)
         .Operation("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
 

@@ -80,6 +80,7 @@ private:
     void StartQueued();
     void ApplyPose();
     void PlayOperation(std::string name) { Play(name); }
+    void CrossFadeOperation(std::string name) { CrossFade(name); }
 
     std::vector<AnimationState> states_;
     std::vector<float> fadeRates_;  // weight change per second, per state

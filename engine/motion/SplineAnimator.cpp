@@ -29,12 +29,14 @@ void SplineAnimator::Update() {
     std::vector<glm::vec3> route = Points();
     if (route.empty()) return;
     progress_ += direction_ * time().deltaTime() / std::max(duration, 1e-3f);
+    bool completed = false;
     bool atEnd = direction_ > 0 ? progress_ >= 1 - kEndEpsilon : progress_ <= kEndEpsilon;
     if (atEnd) {
         switch (mode) {
             case PathMode::Once:
                 progress_ = direction_ > 0 ? 1.0f : 0.0f;
                 playing_ = false;
+                completed = true;
                 break;
             case PathMode::Loop:
                 progress_ = std::max(progress_ - 1, 0.0f);
@@ -55,6 +57,23 @@ void SplineAnimator::Update() {
         if (glm::length(heading) > 1e-6f) transform().SetRotation(LookRotation(heading));
     }
     transform().SetPosition(here);
+    if (completed) AnnounceCompleted();
+}
+
+int SplineAnimator::SubscribeCompleted(std::function<void()> listener) {
+    completedListeners_.emplace_back(++lastSubscription_, std::move(listener));
+    return lastSubscription_;
+}
+
+void SplineAnimator::UnsubscribeCompleted(int subscription) {
+    std::erase_if(completedListeners_,
+                  [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+void SplineAnimator::AnnounceCompleted() {
+    // A copy, so that listeners may unsubscribe or subscribe while being told.
+    const auto listeners = completedListeners_;
+    for (const auto& [subscription, listener] : listeners) listener();
 }
 
 std::vector<glm::vec3> SplineAnimator::Points() const {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -50,11 +51,19 @@ public:
     bool isPlaying() const { return playing_; }
     /// Position along the path from 0 to 1.
     float progress() const { return progress_; }
+    /// Calls a function each time a path played once reaches its end; returns the subscription.
+    int SubscribeCompleted(std::function<void()> listener);
+    /// Ends a subscription (an unknown one does nothing).
+    void UnsubscribeCompleted(int subscription);
     /// Declares the fields and operations.
     static void Describe(TypeBuilder& builder);
 
 private:
     std::vector<glm::vec3> Points() const;
+    void AnnounceCompleted();
+
+    std::vector<std::pair<int, std::function<void()>>> completedListeners_;
+    int lastSubscription_ = 0;
 
     bool playing_ = false;
     float progress_ = 0;

@@ -359,6 +359,8 @@ void Game::CountItemInteraction(const ItemInteract& itemInteract) {
     UpdateLevelProgress();
 }
 
+void Game::CountBehaviourInteraction(const PeopleBehavior&) {}
+
 void Game::CountAchievementInteraction(const AchievementHandler& achievement) {
     points_.Count(achievement.AchievementGroup);
     UpdateLevelProgress();

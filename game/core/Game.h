@@ -19,6 +19,7 @@ namespace game {
 class AchievementHandler;
 class CoinsManager;
 class ItemInteract;
+class PeopleBehavior;
 
 /// The level play controller of a place, on the pet's root "CharController": it shows and
 /// dresses the chosen pet, keeps the score, the progress bar and its saved best share, unlocks
@@ -131,6 +132,8 @@ public:
     void ShowScore(const std::string& itemName, int itemScore);
     /// Progress points for a scored interaction.
     void CountItemInteraction(const ItemInteract& itemInteract);
+    /// Hears that a person was disturbed; the progress bar does not count people.
+    void CountBehaviourInteraction(const PeopleBehavior& person);
     /// Progress points for a fired mission.
     void CountAchievementInteraction(const AchievementHandler& achievement);
     /// Shows the mission-complete popup, once per mission and visit.

@@ -56,6 +56,29 @@ TEST(SplineAnimatorTest, ReachesTheEndAfterItsDurationThroughEveryPoint) {
     ExpectNear(tank.position(), {10, 0, 10}, 1e-4f);
 }
 
+// Only a path played once completes; a listener that unsubscribes is told no more.
+TEST(SplineAnimatorTest, AnnouncesTheEndOfAPathPlayedOnce) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Walker", "components": [{"type": "SplineAnimator",
+            "points": [[0, 0, 0], [2, 0, 0]], "duration": 1}]},
+        {"name": "Looper", "components": [{"type": "SplineAnimator",
+            "points": [[0, 0, 0], [2, 0, 0]], "duration": 1, "mode": "Loop"}]}]})",
+                   WithLog());
+    int walks = 0, loops = 0;
+    auto& walker = h.Get<engine::SplineAnimator>("Walker");
+    const int subscription = walker.SubscribeCompleted([&walks] { ++walks; });
+    h.Get<engine::SplineAnimator>("Looper").SubscribeCompleted([&loops] { ++loops; });
+    h.RunSeconds(0.98f);
+    EXPECT_EQ(walks, 0);
+    h.RunSeconds(1.5f);
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(loops, 0);
+    walker.UnsubscribeCompleted(subscription);
+    walker.Restart();
+    h.RunSeconds(1.5f);
+    EXPECT_EQ(walks, 1);
+}
+
 TEST(SplineAnimatorTest, PingPongTurnsBackAndStopHolds) {
     SceneHarness h(R"({"objects": [{"name": "Skater", "components": [{"type": "SplineAnimator",
         "points": [[0, 0, 0], [4, 0, 0]], "duration": 1, "mode": "PingPong"}]}]})",

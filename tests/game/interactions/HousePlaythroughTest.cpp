@@ -12,6 +12,7 @@
 #include "game/core/SettingsStore.h"
 #include "game/frontend/ItemUnlocks.h"
 #include "game/interactions/ItemInteract.h"
+#include "game/people/EmotionHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ struct Outcome {
     bool progressStored = false;
     bool gardenOwned = false;
     std::vector<std::string> unscored;
+    int emotions = 0;
     int warnings = 0;
     int errors = 0;
     float carDriven = 0;
@@ -68,6 +70,9 @@ Outcome PlayTheHouse() {
         for (const game::ItemInteract* item :
              runtime.activeScene()->FindObjectsOfType<game::ItemInteract>(true))
             if (!item->Interacted()) outcome.unscored.push_back(item->gameObject().name);
+        for (const game::EmotionHandler* person :
+             runtime.activeScene()->FindObjectsOfType<game::EmotionHandler>(true))
+            outcome.emotions += person->EmotionPlayed() ? 1 : 0;
         const game::Game* game = game::Game::Instance();
         outcome.score = game::Game::TotalScore();
         outcome.share = game ? game->points().Share() : 0;
@@ -92,6 +97,7 @@ TEST(HousePlaythroughTest, ThePlaythroughScoresEveryObjectTheSameWayEveryTime) {
     EXPECT_TRUE(first.progressStored);
     EXPECT_FLOAT_EQ(first.stored, first.share);
     EXPECT_GT(first.score, 0);
+    EXPECT_GE(first.emotions, 3);
     EXPECT_EQ(first.warnings, 0);
     EXPECT_EQ(first.errors, 0);
     EXPECT_GT(first.carDriven, 1);
