@@ -1,13 +1,13 @@
-// Merging the house's static meshes (its walls, floors and furniture, as the place's scene data
+// Merging the house's static meshes (its walls, floors and furniture, as the house's layout
 // has them) under one batcher, against a plain memcpy of the merged vertex and index bytes in
 // the same run. The "x_memcpy" counter is the merge's time over the copy's (the goal: at most 4).
 
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
-#include "engine/runtime/Runtime.h"
-#include "game/GameInstall.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameInstall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 // The house scene's batched groups under one batcher that merges only when asked.
 nlohmann::json HouseStaticMeshes() {
-    auto text = engine::Resources::ReadFile(DRAVENTA_CONTENT_DIR "/scenes/Game.json");
-    if (!text) throw std::runtime_error("the house scene cannot be read");
+    auto text = engine::Resources::ReadFile(DRAVENTA_CONTENT_DIR "/prefabs/house/HouseLayout.json");
+    if (!text) throw std::runtime_error("the house layout cannot be read");
     nlohmann::json house = nlohmann::json::parse(*text);
     nlohmann::json groups = nlohmann::json::array();
-    for (nlohmann::json& object : house["objects"]) {
+    for (nlohmann::json& object : house["children"]) {
         bool batched = false;
         for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
             batched = batched || component.value("type", "") == "MeshBatcher";
@@ -34,9 +34,8 @@ nlohmann::json HouseStaticMeshes() {
         object.erase("components");
         groups.push_back(object);
     }
-    nlohmann::json root = {{"name", "Static"},
-                           {"components", {{{"type", "MeshBatcher"}}}},
-                           {"children", groups}};
+    nlohmann::json root = {
+        {"name", "Static"}, {"components", {{{"type", "MeshBatcher"}}}}, {"children", groups}};
     return {{"objects", {root}}};
 }
 
@@ -56,8 +55,9 @@ size_t MergedBytes(const engine::MeshBatcher& batcher) {
     size_t bytes = 0;
     for (const auto& result : batcher.batchedResults) {
         const engine::Mesh& mesh = *result->GetComponent<engine::MeshRenderer>()->sharedMesh();
-        bytes += mesh.positions.size() * sizeof(glm::vec3) + mesh.normals.size() * sizeof(glm::vec3) +
-                 mesh.uvs.size() * sizeof(glm::vec2) + mesh.lightmapUvs.size() * sizeof(glm::vec2) +
+        bytes += mesh.positions.size() * sizeof(glm::vec3) +
+                 mesh.normals.size() * sizeof(glm::vec3) + mesh.uvs.size() * sizeof(glm::vec2) +
+                 mesh.lightmapUvs.size() * sizeof(glm::vec2) +
                  mesh.colors.size() * sizeof(glm::vec4) + mesh.indices.size() * sizeof(uint32_t);
     }
     return bytes;
@@ -94,7 +94,8 @@ void BatchHouse(benchmark::State& state) {
         bytes = MergedBytes(*batcher);
         vertices = 0;
         for (const auto& result : batcher->batchedResults)
-            vertices += result->GetComponent<engine::MeshRenderer>()->sharedMesh()->positions.size();
+            vertices +=
+                result->GetComponent<engine::MeshRenderer>()->sharedMesh()->positions.size();
         runtime.reset();
         state.ResumeTiming();
     }
