@@ -1,6 +1,7 @@
 // Merging the house's static meshes (its walls, floors and furniture, as the house's layout
 // has them) under one batcher, against a plain memcpy of the merged vertex and index bytes in
-// the same run. The "x_memcpy" counter is the merge's time over the copy's (the goal: at most 4).
+// the same run. The "x_memcpy" counter is the merge's best time over the copy's best (the goal: at
+// most 4); best times keep the figure steady on a machine shared with other work.
 
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
@@ -78,7 +79,7 @@ double BestCopySeconds(size_t bytes) {
 
 void BatchHouse(benchmark::State& state) {
     const nlohmann::json document = HouseStaticMeshes();
-    double merging = 0;
+    double merging = 1e9;
     size_t bytes = 0;
     size_t vertices = 0;
     for (auto _ : state) {
@@ -89,7 +90,7 @@ void BatchHouse(benchmark::State& state) {
         state.ResumeTiming();
         auto start = Clock::now();
         batcher->Batch();
-        merging += std::chrono::duration<double>(Clock::now() - start).count();
+        merging = std::min(merging, std::chrono::duration<double>(Clock::now() - start).count());
         state.PauseTiming();
         bytes = MergedBytes(*batcher);
         vertices = 0;
@@ -103,7 +104,8 @@ void BatchHouse(benchmark::State& state) {
     state.counters["merged_vertices"] = static_cast<double>(vertices);
     state.counters["merged_bytes"] = static_cast<double>(bytes);
     state.counters["memcpy_us"] = copy * 1e6;
-    state.counters["x_memcpy"] = merging / static_cast<double>(state.iterations()) / copy;
+    state.counters["merge_us"] = merging * 1e6;
+    state.counters["x_memcpy"] = merging / copy;
 }
 // Each round rebuilds the scene untimed, so a short timed span keeps the whole run brief.
 BENCHMARK(BatchHouse)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
