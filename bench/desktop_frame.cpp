@@ -4,7 +4,9 @@
 // waits for the picture. Needs a display: run it as
 // `xvfb-run -a -s '-screen 0 1280x720x24' bench_desktop_frame`. DRAVENTA_BENCH_SCENE and
 // DRAVENTA_BENCH_SCRIPT name another scene and script (default: the house and its playthrough).
-// Counters: the median draw calls per frame over the run, in all and of the scene and the UI.
+// Counters: the median draw calls per frame over the run, in all and of the scene and the UI, and
+// the median number of scene items drawn (meshes per material, particles), which shows what a
+// small device leaves out even where the calls stay the same.
 // Arguments: whether the place's static meshes are merged (0 plays them unmerged, as before
 // batching) and the device's memory in megabytes (1024 plays a low-memory device).
 
@@ -83,13 +85,14 @@ void PlayFrame(benchmark::State& state) {
     }
     engine::GlRenderer renderer;
     engine::UiPainter painter(*window);
-    std::vector<int> sceneCalls, uiCalls, allCalls;
+    std::vector<int> sceneCalls, uiCalls, allCalls, sceneItems;
     for (auto _ : state) {
         if (!window->PumpEvents(runtime.input())) break;
         script.Tick(runtime, kFrame);
         runtime.Tick(kFrame);
         engine::Scene& scene = *runtime.activeScene();
         engine::SceneView view = engine::CollectSceneView(scene);
+        sceneItems.push_back(static_cast<int>(view.items.size()));
         sceneCalls.push_back(renderer.Draw(view.items, view.settings, window->DrawableSize()));
         uiCalls.push_back(painter.Paint(scene, nullptr));
         allCalls.push_back(sceneCalls.back() + uiCalls.back());
@@ -98,6 +101,7 @@ void PlayFrame(benchmark::State& state) {
     state.counters["draw_calls"] = Median(allCalls);
     state.counters["scene_draw_calls"] = Median(sceneCalls);
     state.counters["ui_draw_calls"] = Median(uiCalls);
+    state.counters["scene_items"] = Median(sceneItems);
 }
 BENCHMARK(PlayFrame)
     ->ArgNames({"batched", "memory_mb"})

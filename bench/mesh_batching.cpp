@@ -1,13 +1,14 @@
-// Merging the house's static meshes (its walls, floors and furniture, as the place's scene data
+// Merging the house's static meshes (its walls, floors and furniture, as the house's layout
 // has them) under one batcher, against a plain memcpy of the merged vertex and index bytes in
-// the same run. The "x_memcpy" counter is the merge's time over the copy's (the goal: at most 4).
+// the same run. The "x_memcpy" counter is the merge's best time over the copy's best (the goal: at
+// most 4); best times keep the figure steady on a machine shared with other work.
 
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
-#include "engine/runtime/Runtime.h"
-#include "game/GameInstall.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "game/GameInstall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +23,11 @@ using Clock = std::chrono::steady_clock;
 
 // The house scene's batched groups under one batcher that merges only when asked.
 nlohmann::json HouseStaticMeshes() {
-    auto text = engine::Resources::ReadFile(DRAVENTA_CONTENT_DIR "/scenes/Game.json");
-    if (!text) throw std::runtime_error("the house scene cannot be read");
+    auto text = engine::Resources::ReadFile(DRAVENTA_CONTENT_DIR "/prefabs/house/HouseLayout.json");
+    if (!text) throw std::runtime_error("the house layout cannot be read");
     nlohmann::json house = nlohmann::json::parse(*text);
     nlohmann::json groups = nlohmann::json::array();
-    for (nlohmann::json& object : house["objects"]) {
+    for (nlohmann::json& object : house["children"]) {
         bool batched = false;
         for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
             batched = batched || component.value("type", "") == "MeshBatcher";
@@ -34,9 +35,8 @@ nlohmann::json HouseStaticMeshes() {
         object.erase("components");
         groups.push_back(object);
     }
-    nlohmann::json root = {{"name", "Static"},
-                           {"components", {{{"type", "MeshBatcher"}}}},
-                           {"children", groups}};
+    nlohmann::json root = {
+        {"name", "Static"}, {"components", {{{"type", "MeshBatcher"}}}}, {"children", groups}};
     return {{"objects", {root}}};
 }
 
@@ -56,8 +56,9 @@ size_t MergedBytes(const engine::MeshBatcher& batcher) {
     size_t bytes = 0;
     for (const auto& result : batcher.batchedResults) {
         const engine::Mesh& mesh = *result->GetComponent<engine::MeshRenderer>()->sharedMesh();
-        bytes += mesh.positions.size() * sizeof(glm::vec3) + mesh.normals.size() * sizeof(glm::vec3) +
-                 mesh.uvs.size() * sizeof(glm::vec2) + mesh.lightmapUvs.size() * sizeof(glm::vec2) +
+        bytes += mesh.positions.size() * sizeof(glm::vec3) +
+                 mesh.normals.size() * sizeof(glm::vec3) + mesh.uvs.size() * sizeof(glm::vec2) +
+                 mesh.lightmapUvs.size() * sizeof(glm::vec2) +
                  mesh.colors.size() * sizeof(glm::vec4) + mesh.indices.size() * sizeof(uint32_t);
     }
     return bytes;
@@ -78,7 +79,7 @@ double BestCopySeconds(size_t bytes) {
 
 void BatchHouse(benchmark::State& state) {
     const nlohmann::json document = HouseStaticMeshes();
-    double merging = 0;
+    double merging = 1e9;
     size_t bytes = 0;
     size_t vertices = 0;
     for (auto _ : state) {
@@ -89,12 +90,13 @@ void BatchHouse(benchmark::State& state) {
         state.ResumeTiming();
         auto start = Clock::now();
         batcher->Batch();
-        merging += std::chrono::duration<double>(Clock::now() - start).count();
+        merging = std::min(merging, std::chrono::duration<double>(Clock::now() - start).count());
         state.PauseTiming();
         bytes = MergedBytes(*batcher);
         vertices = 0;
         for (const auto& result : batcher->batchedResults)
-            vertices += result->GetComponent<engine::MeshRenderer>()->sharedMesh()->positions.size();
+            vertices +=
+                result->GetComponent<engine::MeshRenderer>()->sharedMesh()->positions.size();
         runtime.reset();
         state.ResumeTiming();
     }
@@ -102,7 +104,8 @@ void BatchHouse(benchmark::State& state) {
     state.counters["merged_vertices"] = static_cast<double>(vertices);
     state.counters["merged_bytes"] = static_cast<double>(bytes);
     state.counters["memcpy_us"] = copy * 1e6;
-    state.counters["x_memcpy"] = merging / static_cast<double>(state.iterations()) / copy;
+    state.counters["merge_us"] = merging * 1e6;
+    state.counters["x_memcpy"] = merging / copy;
 }
 // Each round rebuilds the scene untimed, so a short timed span keeps the whole run brief.
 BENCHMARK(BatchHouse)->Unit(benchmark::kMicrosecond)->MinTime(0.2);

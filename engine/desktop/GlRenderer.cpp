@@ -7,14 +7,12 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <tuple>
 
 namespace engine {
 namespace {
 
 constexpr int kShadowSize = 1024;
-
-// Per-vertex data: position, normal and colour.
-constexpr int kVertexFloats = 10;
 
 // Per-instance data: the model matrix's four columns, the colour, and 1 for unlit items.
 struct Instance {
@@ -30,6 +28,7 @@ layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 color;
 layout(location = 7) in vec4 vertexColor;
 layout(location = 8) in float unlitInstance;
+layout(location = 9) in float unlitVertex;
 uniform mat4 viewProjection;
 uniform mat4 lightViewProjection;
 out vec3 worldNormal;
@@ -44,7 +43,7 @@ void main() {
     worldPosition = world.xyz;
     lightSpace = lightViewProjection * world;
     tint = color * vertexColor;
-    unlit = unlitInstance;
+    unlit = max(unlitInstance, unlitVertex);
     gl_Position = viewProjection * world;
 })";
 
@@ -104,6 +103,7 @@ GlRenderer::GlRenderer()
     litProgram_ = LinkGlProgram(kLitVertex, kLitFragment);
     depthProgram_ = LinkGlProgram(kDepthVertex, kDepthFragment);
     glGenBuffers(1, &instanceBuffer_);
+    stream_ = MakeVertexArray();
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
@@ -124,6 +124,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     meshes_.Clear();
+    Release(stream_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
     glDeleteTextures(1, &shadowTexture_);
@@ -138,34 +139,37 @@ void GlRenderer::Release(GpuMesh& gpu) {
 }
 
 GlRenderer::GpuMesh GlRenderer::Upload(const Mesh& mesh) const {
-    GpuMesh gpu;
-    std::vector<float> interleaved;
-    interleaved.reserve(mesh.positions.size() * kVertexFloats);
+    std::vector<DrawVertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        glm::vec3 p = mesh.positions[i];
-        glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
-        glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1);
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.x, c.y, c.z, c.w});
+        vertices[i].position = mesh.positions[i];
+        if (i < mesh.normals.size()) vertices[i].normal = mesh.normals[i];
+        if (i < mesh.colors.size()) vertices[i].color = mesh.colors[i];
     }
+    GpuMesh gpu = MakeVertexArray();
+    FillVertexArray(gpu, vertices, mesh.indices, GL_STATIC_DRAW);
+    gpu.boundsMin = mesh.boundsMin();
+    gpu.boundsMax = mesh.boundsMax();
+    return gpu;
+}
+
+GlRenderer::GpuMesh GlRenderer::MakeVertexArray() const {
+    GpuMesh gpu;
     glGenVertexArrays(1, &gpu.vao);
     glBindVertexArray(gpu.vao);
     glGenBuffers(1, &gpu.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
-                 interleaved.data(), GL_STATIC_DRAW);
-    const std::pair<GLuint, int> vertexAttributes[] = {{0, 3}, {1, 3}, {7, 4}};
-    size_t offset = 0;
-    for (auto [location, floats] : vertexAttributes) {
+    const std::tuple<GLuint, int, size_t> vertexAttributes[] = {
+        {0, 3, offsetof(DrawVertex, position)},
+        {1, 3, offsetof(DrawVertex, normal)},
+        {7, 4, offsetof(DrawVertex, color)},
+        {9, 1, offsetof(DrawVertex, unlit)}};
+    for (auto [location, floats, offset] : vertexAttributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, kVertexFloats * sizeof(float),
-                              reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += static_cast<size_t>(floats);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                              reinterpret_cast<void*>(offset));
     }
     glGenBuffers(1, &gpu.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (int column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(2 + column);
@@ -182,44 +186,45 @@ GlRenderer::GpuMesh GlRenderer::Upload(const Mesh& mesh) const {
                           reinterpret_cast<void*>(offsetof(Instance, unlit)));
     glVertexAttribDivisor(8, 1);
     glBindVertexArray(0);
-    gpu.boundsMin = mesh.boundsMin();
-    gpu.boundsMax = mesh.boundsMax();
     return gpu;
 }
 
-int GlRenderer::DrawBatches(const std::vector<DrawItem>& items,
-                            const std::vector<DrawBatch>& batches, bool shadowPass) {
-    int calls = 0;
+void GlRenderer::FillVertexArray(const GpuMesh& gpu, const std::vector<DrawVertex>& vertices,
+                                 const std::vector<uint32_t>& indices, unsigned usage) {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
+                 vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+    glBindVertexArray(0);
+}
+
+int GlRenderer::DrawSteps(const std::vector<DrawItem>& items, const std::vector<DrawStep>& steps) {
     std::vector<Instance> instances;
-    for (const DrawBatch& batch : batches) {
-        const DrawItem& first = items[batch.first];
-        if (!first.mesh) continue;
-        const SubMesh part = first.mesh->subMesh(first.subMesh);
-        if (part.indexCount == 0) continue;
-        if (shadowPass && (!first.castsShadows || IsSeeThrough(first))) continue;
+    for (const DrawStep& step : steps) {
         instances.clear();
-        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+        if (step.streamed) instances.push_back({glm::mat4(1), glm::vec4(1), 0.0f});
+        for (size_t i = step.first; i < step.first + step.instances; ++i) {
             const Color& c = items[i].color;
             instances.push_back(
                 {items[i].model, {c.r, c.g, c.b, c.a}, items[i].unlit ? 1.0f : 0.0f});
         }
-        GpuMesh& gpu = meshes_.Get(first.mesh);
+        const GpuMesh& gpu = step.streamed ? stream_ : meshes_.Get(items[step.first].mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
                      instances.data(), GL_STREAM_DRAW);
         glBindVertexArray(gpu.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount),
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(step.indexCount),
                                 GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)),
+                                reinterpret_cast<void*>(step.firstIndex * sizeof(uint32_t)),
                                 static_cast<GLsizei>(instances.size()));
-        ++calls;
     }
     glBindVertexArray(0);
-    return calls;
+    return static_cast<int>(steps.size());
 }
 
 int GlRenderer::DrawShadows(const std::vector<DrawItem>& items,
-                            const std::vector<DrawBatch>& batches,
                             const glm::mat4& lightViewProjection) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowSize, kShadowSize);
@@ -227,7 +232,24 @@ int GlRenderer::DrawShadows(const std::vector<DrawItem>& items,
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(GlUniform(depthProgram_, "lightViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
-    return DrawBatches(items, batches, true);
+    return DrawSteps(items, plan_.shadows);
+}
+
+glm::mat4 GlRenderer::ShadowCoverage(const std::vector<DrawItem>& items,
+                                     const FrameSettings& settings) {
+    glm::vec3 low = plan_.streamedCastersMin;
+    glm::vec3 high = plan_.streamedCastersMax;
+    for (const DrawStep& step : plan_.shadows) {
+        for (size_t i = step.first; i < step.first + step.instances; ++i) {
+            const GpuMesh& gpu = meshes_.Get(items[i].mesh);
+            for (glm::vec3 corner : {gpu.boundsMin, gpu.boundsMax}) {
+                glm::vec3 world(items[i].model * glm::vec4(corner, 1));
+                low = glm::min(low, world);
+                high = glm::max(high, world);
+            }
+        }
+    }
+    return low.x <= high.x ? ShadowMatrix(settings.lightDirection, low, high) : glm::mat4(1);
 }
 
 void GlRenderer::UseLitProgram(const FrameSettings& settings,
@@ -254,25 +276,13 @@ void GlRenderer::UseLitProgram(const FrameSettings& settings,
 int GlRenderer::Draw(std::vector<DrawItem>& items, const FrameSettings& settings,
                      glm::ivec2 viewport) {
     meshes_.EvictFreed();
-    SortForDrawing(items);
-    std::vector<DrawBatch> batches = BatchDrawCalls(items);
-    glm::vec3 low(1e9f);
-    glm::vec3 high(-1e9f);
-    for (const DrawItem& item : items) {
-        if (!item.mesh || item.mesh->positions.empty() || !item.castsShadows) continue;
-        const GpuMesh& gpu = meshes_.Get(item.mesh);
-        for (glm::vec3 corner : {gpu.boundsMin, gpu.boundsMax}) {
-            glm::vec3 world(item.model * glm::vec4(corner, 1));
-            low = glm::min(low, world);
-            high = glm::max(high, world);
-        }
-    }
-    glm::mat4 lightViewProjection =
-        low.x <= high.x ? ShadowMatrix(settings.lightDirection, low, high) : glm::mat4(1);
+    PlanFrame(items, plan_);
+    FillVertexArray(stream_, plan_.stream.vertices(), plan_.stream.indices(), GL_STREAM_DRAW);
+    const glm::mat4 lightViewProjection = ShadowCoverage(items, settings);
     int calls = 0;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // generated and imported meshes do not all share one winding
-    if (settings.shadows) calls += DrawShadows(items, batches, lightViewProjection);
+    if (settings.shadows) calls += DrawShadows(items, lightViewProjection);
     filters_.BeginView(settings.filters, viewport);
     glViewport(0, 0, viewport.x, viewport.y);
     glClearColor(settings.sky.r, settings.sky.g, settings.sky.b, 1);
@@ -280,15 +290,10 @@ int GlRenderer::Draw(std::vector<DrawItem>& items, const FrameSettings& settings
     UseLitProgram(settings, lightViewProjection);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    calls += DrawSteps(items, plan_.opaque);
     // See-through items test against the opaque depth but do not hide one another.
-    size_t firstClear = 0;
-    while (firstClear < batches.size() && !IsSeeThrough(items[batches[firstClear].first]))
-        ++firstClear;
-    std::vector<DrawBatch> opaque(batches.begin(), batches.begin() + static_cast<long>(firstClear));
-    std::vector<DrawBatch> clear(batches.begin() + static_cast<long>(firstClear), batches.end());
-    calls += DrawBatches(items, opaque, false);
     glDepthMask(GL_FALSE);
-    calls += DrawBatches(items, clear, false);
+    calls += DrawSteps(items, plan_.seeThrough);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     calls += filters_.Apply(settings.filters, settings.time, viewport);

@@ -3,17 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <array>
-#include <tuple>
 
 namespace engine {
-namespace {
-
-auto ColourKey(const Color& c) {
-    return std::make_tuple(c.r, c.g, c.b, c.a);
-}
-
-}  // namespace
 
 bool IsSeeThrough(const DrawItem& item) {
     return item.color.a < 0.999f;
@@ -27,25 +18,8 @@ void SortForDrawing(std::vector<DrawItem>& items) {
         if (aClear) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-        if (ColourKey(a.color) != ColourKey(b.color))
-            return ColourKey(a.color) < ColourKey(b.color);
         return a.depth < b.depth;
     });
-}
-
-std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items) {
-    std::vector<DrawBatch> batches;
-    for (size_t i = 0; i < items.size(); ++i) {
-        bool joins = i > 0 && items[i].mesh == items[i - 1].mesh &&
-                     items[i].subMesh == items[i - 1].subMesh &&
-                     IsSeeThrough(items[i]) == IsSeeThrough(items[i - 1]) &&
-                     (IsSeeThrough(items[i]) || items[i].color == items[i - 1].color);
-        if (joins)
-            ++batches.back().count;
-        else
-            batches.push_back({i, 1});
-    }
-    return batches;
 }
 
 glm::mat4 ShadowMatrix(glm::vec3 lightDirection, glm::vec3 boundsMin, glm::vec3 boundsMax) {

@@ -30,24 +30,11 @@ struct DrawItem {
     size_t subMesh = 0;
 };
 
-/// A run of consecutive items that share a mesh and sub-mesh (and, when opaque, a colour), drawn
-/// with one instanced call.
-struct DrawBatch {
-    /// Index of the first item.
-    size_t first = 0;
-    /// Number of items.
-    size_t count = 0;
-};
-
 /// Whether an item is drawn see-through (its colour's alpha is below 1).
 bool IsSeeThrough(const DrawItem& item);
-/// Orders items for drawing: opaque ones grouped by mesh and colour (to batch) and front to back
-/// within a group, then see-through ones from back to front.
+/// Orders items for drawing: opaque ones grouped by mesh and sub-mesh (to draw as instances, each
+/// with its own colour) and front to back within a group, then see-through ones from back to front.
 void SortForDrawing(std::vector<DrawItem>& items);
-/// Splits sorted items into batches: opaque runs of equal mesh and colour, and see-through runs
-/// of equal mesh that are neighbours in back-to-front order (an instanced call draws its
-/// instances in order, so the order holds).
-std::vector<DrawBatch> BatchDrawCalls(const std::vector<DrawItem>& items);
 /// The light's view-projection for a directional shadow map that covers a world box.
 glm::mat4 ShadowMatrix(glm::vec3 lightDirection, glm::vec3 boundsMin, glm::vec3 boundsMax);
 

@@ -77,7 +77,7 @@ void AddLinesAndTrails(Scene& scene, const Camera& camera, const Eye& eye, Scene
 }
 
 // One item per sub-mesh that has a material (a mesh without materials draws once, uncoloured):
-// a merged mesh costs one draw call per material it holds.
+// a large merged mesh costs one draw call per material it holds, a small one joins the stream.
 void AddMeshParts(const MeshRenderer& renderer, const Eye& eye, SceneView& view) {
     const std::shared_ptr<const Mesh>& mesh = renderer.loadedMesh();
     const size_t parts = renderer.materials.empty()

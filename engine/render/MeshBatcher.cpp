@@ -66,7 +66,7 @@ void MeshBatcher::BatchLightmap(int lightmapIndex, const std::vector<Material>& 
             kept.push_back(renderer);
     Gathered gathered;
     gathered.strips.resize(materials.size());
-    gathered.Reserve(kept);
+    gathered.Reserve(kept, materials);
     for (MeshRenderer* source : kept) {
         // A renderer without a mesh has nothing to merge; the ones after it still are.
         const Mesh* mesh = source->sharedMesh();
@@ -80,54 +80,81 @@ void MeshBatcher::BatchLightmap(int lightmapIndex, const std::vector<Material>& 
         if (source->sharedMesh()) scene().Destroy(*source);
 }
 
-void MeshBatcher::Gathered::Reserve(const std::vector<MeshRenderer*>& sources) {
+void MeshBatcher::Gathered::Reserve(const std::vector<MeshRenderer*>& sources,
+                                    const std::vector<Material>& materials) {
     size_t vertices = 0;
-    for (const MeshRenderer* source : sources)
-        if (const Mesh* mesh = source->sharedMesh()) vertices += mesh->positions.size();
+    std::vector<size_t> stripSizes(materials.size(), 0);
+    for (const MeshRenderer* source : sources) {
+        const Mesh* mesh = source->sharedMesh();
+        if (!mesh) continue;
+        vertices += mesh->positions.size();
+        const size_t parts = std::min(mesh->subMeshCount(), source->materials.size());
+        for (size_t part = 0; part < parts; ++part)
+            stripSizes[MaterialSlot(materials, source->materials[part])] +=
+                mesh->subMesh(part).indexCount;
+    }
     vertices = std::min(vertices, MaxVertices);
     mesh.positions.reserve(vertices);
     mesh.normals.reserve(vertices);
     mesh.uvs.reserve(vertices);
     mesh.colors.reserve(vertices);
+    for (size_t slot = 0; slot < materials.size(); ++slot) strips[slot].reserve(stripSizes[slot]);
 }
 
 void MeshBatcher::Append(const MeshRenderer& source, const std::vector<Material>& materials,
                          int lightmapIndex, Gathered& gathered) const {
     const Mesh& mesh = *source.sharedMesh();
     Mesh& merged = gathered.mesh;
-    const auto offset = static_cast<uint32_t>(merged.positions.size());
+    const size_t offset = merged.positions.size();
+    const size_t count = mesh.positions.size();
     const glm::mat4 toBatcher =
         transform().worldToLocalMatrix() * source.transform().localToWorldMatrix();
-    merged.positions.resize(offset + mesh.positions.size());
-    std::transform(mesh.positions.begin(), mesh.positions.end(), merged.positions.begin() + offset,
-                   [&](const glm::vec3& p) { return glm::vec3(toBatcher * glm::vec4(p, 1)); });
     // Normals turn with their object (and stay square to surfaces scaled unevenly), or a turned
     // or mirrored object would be lit as if it faced its old way.
     const glm::mat3 turnNormals = glm::transpose(glm::inverse(glm::mat3(toBatcher)));
-    for (const glm::vec3& normal : mesh.normals)
-        merged.normals.push_back(glm::normalize(turnNormals * normal));
-    merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+    // A source without normals, texture coordinates or colours gets defaults for them, so that
+    // every merged attribute stays one per position.
+    const bool hasNormals = mesh.normals.size() == count;
+    const bool hasUvs = mesh.uvs.size() == count;
+    const bool hasColors = mesh.colors.size() == count;
+    for (const glm::vec3& position : mesh.positions)
+        merged.positions.push_back(glm::vec3(toBatcher * glm::vec4(position, 1)));
+    if (hasNormals)
+        for (const glm::vec3& normal : mesh.normals)
+            merged.normals.push_back(glm::normalize(turnNormals * normal));
+    else
+        merged.normals.insert(merged.normals.end(), count,
+                              glm::normalize(turnNormals * glm::vec3(0, 1, 0)));
+    if (hasUvs)
+        merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+    else
+        merged.uvs.insert(merged.uvs.end(), count, glm::vec2(0));
+    if (hasColors)
+        merged.colors.insert(merged.colors.end(), mesh.colors.begin(), mesh.colors.end());
+    else
+        merged.colors.insert(merged.colors.end(), count, glm::vec4(1));
     if (HasLightmapCoordinates(lightmapIndex)) {
         const glm::vec4 area = source.lightmapScaleOffset;
         for (const glm::vec2& uv : mesh.lightmapUvs)
             merged.lightmapUvs.push_back({uv.x * area.x + area.z, uv.y * area.y + area.w});
     }
-    if (mesh.colors.size() == mesh.positions.size())
-        merged.colors.insert(merged.colors.end(), mesh.colors.begin(), mesh.colors.end());
-    else
-        merged.colors.insert(merged.colors.end(), mesh.positions.size(), glm::vec4(1));
     const glm::vec3 scale = source.transform().lossyScale();
+    // A mirrored object turns its triangles inside out unless their winding flips too.
     const bool mirrored = scale.x * scale.y * scale.z < 0;
+    const size_t second = mirrored ? 2 : 1;
+    const size_t third = mirrored ? 1 : 2;
+    const auto shift = static_cast<uint32_t>(offset);
     const size_t parts = std::min(mesh.subMeshCount(), source.materials.size());
     for (size_t part = 0; part < parts; ++part) {
         std::vector<uint32_t>& strip =
             gathered.strips[MaterialSlot(materials, source.materials[part])];
         const SubMesh run = mesh.subMesh(part);
-        for (size_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
-            // A mirrored object turns its triangles inside out unless their winding flips too.
-            strip.push_back(mesh.indices[i] + offset);
-            strip.push_back(mesh.indices[i + (mirrored ? 2 : 1)] + offset);
-            strip.push_back(mesh.indices[i + (mirrored ? 1 : 2)] + offset);
+        const size_t triangles = run.indexCount / 3;
+        const uint32_t* in = mesh.indices.data() + run.firstIndex;
+        for (size_t t = 0; t < triangles; ++t, in += 3) {
+            strip.push_back(in[0] + shift);
+            strip.push_back(in[second] + shift);
+            strip.push_back(in[third] + shift);
         }
     }
 }

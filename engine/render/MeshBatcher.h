@@ -43,8 +43,10 @@ private:
     struct Gathered {
         Mesh mesh;
         std::vector<std::vector<uint32_t>> strips;
-        // Makes room for the vertices of the sources, up to one merged mesh's worth.
-        void Reserve(const std::vector<MeshRenderer*>& sources);
+        // Makes room for the vertices of the sources, up to one merged mesh's worth, and for
+        // their triangles in each material's list.
+        void Reserve(const std::vector<MeshRenderer*>& sources,
+                     const std::vector<Material>& materials);
     };
 
     void BatchLightmap(int lightmapIndex, const std::vector<Material>& materials);

@@ -1,17 +1,35 @@
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/FramePlan.h"
 
 #include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace {
 
 using engine::Color;
 using engine::DrawItem;
+using engine::Mesh;
 
-TEST(DrawList, OpaqueItemsBatchByMeshAndColourAndSeeThroughOnesDrawBackToFront) {
-    auto box = std::make_shared<engine::Mesh>();
-    auto ball = std::make_shared<engine::Mesh>();
+// A mesh of one triangle per sub-mesh over the given number of vertices (lying on the x axis).
+std::shared_ptr<Mesh> Triangles(size_t vertices, size_t parts = 1) {
+    auto mesh = std::make_shared<Mesh>();
+    for (size_t i = 0; i < vertices; ++i) mesh->positions.push_back({float(i), 0, 0});
+    for (size_t part = 0; part < parts; ++part) {
+        mesh->subMeshes.push_back({mesh->indices.size(), 3});
+        mesh->indices.insert(mesh->indices.end(), {0, 1, 2});
+    }
+    return mesh;
+}
+
+constexpr size_t kLarge = 5000;  // kept on the device rather than streamed
+
+TEST(DrawList, LargeOpaqueMeshesDrawAsInstancesAndSeeThroughOnesBackToFront) {
+    auto box = Triangles(kLarge);
+    auto ball = Triangles(kLarge);
     Color red{1, 0, 0, 1};
     Color blue{0, 0, 1, 1};
     Color glass{1, 1, 1, 0.5f};
@@ -21,27 +39,74 @@ TEST(DrawList, OpaqueItemsBatchByMeshAndColourAndSeeThroughOnesDrawBackToFront) 
         {box, {}, red, true, 3},  {box, {}, blue, true, 4},   {box, {}, glass, true, 9},
         {ball, {}, red, true, 2}, {ball, {}, glass, true, 5}, {box, {}, smoke, true, 8},
     };
-    engine::SortForDrawing(items);
-    std::vector<engine::DrawBatch> batches = engine::BatchDrawCalls(items);
-    // Opaque: two red boxes, one blue box, two red balls (3 batches). See-through, far first:
-    // the boxes at 9 and 8 share one batch, then the ball at 5 and the box at 2 on their own,
-    // since merging across the ball would break the back-to-front order.
-    ASSERT_EQ(batches.size(), 6u);
-    size_t opaqueBatches = 0;
-    for (const auto& batch : batches)
-        if (items[batch.first].color.a == 1) {
-            ++opaqueBatches;
-            for (size_t i = batch.first + 1; i < batch.first + batch.count; ++i)
-                EXPECT_LE(items[i - 1].depth, items[i].depth);
-        }
-    EXPECT_EQ(opaqueBatches, 3u);
+    engine::FramePlan plan;
+    engine::PlanFrame(items, plan);
+    // Opaque: the three boxes in one call whatever their colours (each instance carries its
+    // own), the two balls in another, each front to back. See-through, far first: the boxes at 9
+    // and 8 share one call, then the ball at 5 and the box at 2 on their own, since merging
+    // across the ball would break the back-to-front order.
+    ASSERT_EQ(plan.opaque.size(), 2u);
+    for (const engine::DrawStep& step : plan.opaque)
+        for (size_t i = step.first + 1; i < step.first + step.instances; ++i)
+            EXPECT_LE(items[i - 1].depth, items[i].depth);
+    std::vector<size_t> instances;
+    for (const engine::DrawStep& step : plan.opaque) instances.push_back(step.instances);
+    std::sort(instances.begin(), instances.end());
+    EXPECT_EQ(instances, (std::vector<size_t>{2, 3}));
     std::vector<float> clearDepths;
     for (size_t i = 5; i < items.size(); ++i) clearDepths.push_back(items[i].depth);
     EXPECT_EQ(clearDepths, (std::vector<float>{9, 8, 5, 2}));
-    EXPECT_EQ(batches[3].first, 5u);
-    EXPECT_EQ(batches[3].count, 2u);
-    EXPECT_EQ(batches[4].count, 1u);
-    EXPECT_EQ(batches[5].count, 1u);
+    ASSERT_EQ(plan.seeThrough.size(), 3u);
+    EXPECT_EQ(plan.seeThrough[0].first, 5u);
+    EXPECT_EQ(plan.seeThrough[0].instances, 2u);
+    EXPECT_EQ(plan.seeThrough[1].instances, 1u);
+    EXPECT_EQ(plan.seeThrough[2].instances, 1u);
+    EXPECT_EQ(plan.shadows.size(), 2u);
+}
+
+TEST(DrawList, SmallMeshesShareOneCallPerPassAndAMergedMeshOneShadowCall) {
+    auto cup = Triangles(3);
+    auto spoon = Triangles(4);
+    auto merged = Triangles(kLarge, 3);
+    glm::mat4 aside = glm::translate(glm::mat4(1), glm::vec3(0, 0, 10));
+    Color red{1, 0, 0, 1};
+    Color mist{1, 1, 1, 0.4f};
+    std::vector<DrawItem> items = {
+        {cup, aside, red, true, 1},
+        {spoon, {}, red, true, 2},
+        {spoon, {}, red, false, 3},  // casts no shadow
+        {merged, {}, red, true, 4, false, 0},
+        {merged, {}, red, true, 4, false, 1},
+        {merged, {}, red, true, 4, false, 2},
+        {cup, {}, mist, true, 9},
+        {merged, {}, mist, true, 6},
+        {spoon, {}, mist, true, 3},
+        {cup, {}, mist, true, 2},
+    };
+    engine::FramePlan plan;
+    engine::PlanFrame(items, plan);
+    // Opaque: one call per material of the merged mesh and one for all the small meshes.
+    ASSERT_EQ(plan.opaque.size(), 4u);
+    EXPECT_TRUE(plan.opaque.back().streamed);
+    EXPECT_EQ(plan.opaque.back().indexCount, 9u);
+    // Shadows: the two small casters first in the stream, and the merged mesh whole in one call.
+    ASSERT_EQ(plan.shadows.size(), 2u);
+    EXPECT_TRUE(plan.shadows[0].streamed);
+    EXPECT_EQ(plan.shadows[0].firstIndex, 0u);
+    EXPECT_EQ(plan.shadows[0].indexCount, 6u);
+    EXPECT_EQ(plan.shadows[1].instances, 1u);
+    EXPECT_EQ(plan.shadows[1].firstIndex, 0u);
+    EXPECT_EQ(plan.shadows[1].indexCount, 9u);
+    EXPECT_EQ(plan.streamedCastersMax.z, 10.0f);
+    // See-through: the far cup, the merged mesh, then the spoon and the near cup in one call.
+    ASSERT_EQ(plan.seeThrough.size(), 3u);
+    EXPECT_TRUE(plan.seeThrough[0].streamed);
+    EXPECT_FALSE(plan.seeThrough[1].streamed);
+    EXPECT_EQ(plan.seeThrough[2].indexCount, 6u);
+    EXPECT_EQ(plan.callCount(), 9u);
+    // Streamed vertices are in world space and carry their material's colour.
+    const engine::DrawVertex& far = plan.stream.vertices()[plan.stream.indices()[9]];
+    EXPECT_EQ(far.color, glm::vec4(1, 1, 1, 0.4f));
 }
 
 TEST(DrawList, ShadowMatrixKeepsTheWholeBoxInsideTheLightVolume) {

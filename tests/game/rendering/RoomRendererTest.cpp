@@ -1,5 +1,12 @@
+#include "engine/core/Scene.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "game/GameInstall.h"
 #include "game/rendering/RoomRenderer.h"
+#include "tests/game/core/PlaceFixture.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +48,10 @@ public:
     }
     std::string Shown() {
         std::string shown;
-        for (const char* name : {"Kitchen", "Bedroom", "Hallway", "HallwayCloset", "Course",
-                                 "KitchenDoor"})
-            if (harness.Object(name).activeSelf()) shown += std::string(shown.empty() ? "" : " ") + name;
+        for (const char* name :
+             {"Kitchen", "Bedroom", "Hallway", "HallwayCloset", "Course", "KitchenDoor"})
+            if (harness.Object(name).activeSelf())
+                shown += std::string(shown.empty() ? "" : " ") + name;
         return shown;
     }
 
@@ -83,6 +91,37 @@ TEST(RoomRendererTest, RemovesItselfOnSmallDevicesOutsideTheHouseAndClassroom) {
     house.harness.scene().FlushDestroyed();
     EXPECT_EQ(house.harness.Object("Pet").GetComponent<RoomRenderer>(), nullptr);
     EXPECT_EQ(house.Shown(), "Kitchen Bedroom Hallway HallwayCloset Course KitchenDoor");
+}
+
+class HouseRoomsTest : public place_testing::FreshProcess {};
+
+// The house's own rooms and floors on a small device: after the first second only the pet's
+// starting room shows, and standing on the kitchen floor shows the kitchen alone.
+TEST_F(HouseRoomsTest, TheHouseShowsTheRoomOfTheFloorThePetStandsOn) {
+    engine::Runtime runtime({DRAVENTA_CONTENT_DIR, 1});
+    game::InstallGame(runtime);
+    engine::DeviceInfo::Of(runtime.services()).memoryMb = 1024;
+    ASSERT_TRUE(runtime.scenes().LoadNow("Game"));
+    engine::Scene& scene = *runtime.activeScene();
+    auto run = [&](float seconds) {
+        for (float played = 0; played < seconds; played += 0.02f) runtime.Tick(0.02f);
+    };
+    auto shown = [&] {
+        std::string rooms;
+        for (const char* room : {"LivingRoom", "Kitchen", "Bedroom", "Bathroom"})
+            if (scene.FindByPath(std::string("HouseLayout/") + room)->activeSelf())
+                rooms += std::string(rooms.empty() ? "" : " ") + room;
+        return rooms;
+    };
+    run(0.5f);
+    engine::Button::Press(scene, "StartButton");
+    run(1.5f);
+    EXPECT_EQ(shown(), "LivingRoom");
+    scene.FindByPath("CharController")
+        ->GetComponent<engine::Rigidbody>()
+        ->MovePosition({5, 0.5f, 4});
+    run(1.5f);
+    EXPECT_EQ(shown(), "Kitchen");
 }
 
 }  // namespace
