@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/AdComponents.h"
+#include "game/combat/CombatComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/housebuilding/HouseBuildingComponents.h"
@@ -13,6 +14,7 @@
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
 #include "game/rendering/RenderingComponents.h"
+#include "game/survival/SurvivalComponents.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPlayTimeComponents(registry);
     RegisterHouseBuildingComponents(registry);
     RegisterRenderingComponents(registry);
+    RegisterSurvivalComponents(registry);
+    RegisterCombatComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -37,6 +41,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallJump(runtime);
     InstallSwing(runtime);
     InstallPlayTime(runtime);
+    InstallSurvival(runtime);
 }
 
 }  // namespace game
