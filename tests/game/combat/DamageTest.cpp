@@ -15,7 +15,7 @@ using testing_support::SceneHarness;
 // A body with hit points and a hit box on a child that doubles the damage.
 std::string Body(const nlohmann::json& hitPoints) {
     nlohmann::json manager = {{"type", "DamageManager"}};
-    manager.update(hitPoints);
+    if (hitPoints.is_object()) manager.update(hitPoints);
     return nlohmann::json{
         {"objects",
          {{{"name", "Body"},
@@ -32,6 +32,7 @@ TEST(Damage, TheMaximumIsSettledAtStart) {
     };
     for (const Case& c : {Case{100, 0, 100}, Case{150, 100, 150}, Case{50, 100, 100}}) {
         SceneHarness h(Body({{"Hp", c.hp}, {"Hpmax", c.hpmax}}));
+        h.Step();
         EXPECT_FLOAT_EQ(h.Get<game::DamageManager>("Body").Hpmax, c.expected) << c.hp;
     }
 }
@@ -51,6 +52,7 @@ TEST(Damage, TwoStrikesOfSixtyKillAndAThirdIsIgnored) {
 
 TEST(Damage, AHitBoxPassesOnItsShareOfAStrike) {
     SceneHarness h(Body({}));
+    h.Step();
     h.Object("Body/Head").SendMessage("Hit", 15.0f);
     EXPECT_FLOAT_EQ(h.Get<game::DamageManager>("Body").Hp, 70);
 }
@@ -88,7 +90,7 @@ std::string Duel(glm::vec3 quarryAt) {
            {"position", {quarryAt.x, quarryAt.y, quarryAt.z}},
            {"components",
             {{{"type", "SphereCollider"}, {"Radius", 0.5}},
-             {{"type", "SphereCollider"}, {"Radius", 1}, {"isTrigger", true}},
+             {{"type", "SphereCollider"}, {"Radius", 1}, {"IsTrigger", true}},
              {{"type", "DamageManager"}},
              {{"type", "HitBox"}}}}}}}}
         .dump();
@@ -171,6 +173,7 @@ TEST(NavmeshPatrol, VisitsItsPointsInALoop) {
             {{{"type", "NavMeshAgent"}}, {{"type", "NavmeshPatrol"}, {"points", {"P0", "P1", "P2"}}}}}}}}}
                        .dump());
     auto& patrol = h.Get<game::NavmeshPatrol>("Walker");
+    h.Step();
     // Without a mesh the agent has no way left to go, so every frame it heads for the next.
     std::vector<int> next;
     for (int i = 0; i < 4; ++i) {
