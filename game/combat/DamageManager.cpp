@@ -2,11 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Image.h"
+#include "game/combat/DamagePack.h"
 
 #include <algorithm>
 
@@ -48,11 +50,11 @@ void DamageManager::Update() {
 void DamageManager::ApplyDamage(float damage, glm::vec3) {
     engine::Log::Info("ApplyDamage");
     if (Hp <= 0) return;
-    gameObject().SendMessage("OnApplyDamage", damage);
+    SendOptionalMessage(gameObject(), "OnApplyDamage", damage);
     Hp -= damage;
     ShowHealth();
     if (Hp > 0) return;
-    gameObject().SendMessage("OnAfterDead", damage);
+    SendOptionalMessage(gameObject(), "OnAfterDead", damage);
     Die();
 }
 
@@ -66,8 +68,10 @@ void DamageManager::Init() {
 void DamageManager::ShowHealth() {
     engine::GameObject* bar = HealthBar.Get();
     if (!bar || Hpmax <= 0) return;
-    if (auto* fill = bar->GetComponentInChildren<engine::Image>(true))
-        fill->fillAmount = std::clamp(Hp / Hpmax, 0.0f, 1.0f);
+    engine::Transform* fillPart = engine::GameExtensions::FindChildByName(bar->transform(), "Fill");
+    engine::GameObject& fill = fillPart ? fillPart->gameObject() : *bar;
+    if (auto* image = fill.GetComponent<engine::Image>())
+        image->fillAmount = std::clamp(Hp / Hpmax, 0.0f, 1.0f);
 }
 
 void DamageManager::Die() {

@@ -28,7 +28,8 @@ public:
     float Hpregen = 0;
     /// When positive, the object dies this many seconds after it starts.
     float LifeTime = 0;
-    /// Prefab of the health bar, shown under "GameUI".
+    /// Prefab of the health bar, shown under "GameUI"; the image of its part "Fill" (or its own
+    /// image) fills with the share of hit points left.
     std::string HealthBarPrefab;
     /// Prefab of the effect left where the object dies.
     std::string DeadParticle;

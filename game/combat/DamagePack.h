@@ -14,10 +14,15 @@ struct DamagePack {
     glm::vec3 normal{0};
 };
 
+/// Sends a message to the components of an object that answer it; an object without any is
+/// fine (a strike may land on a body without hit points).
+void SendOptionalMessage(const engine::GameObject& target, std::string_view message,
+                         const engine::Variant& argument);
+
 /// Sends the message "Hit" with a strike to every component of an object. The message carries
 /// the damage, which is all a hit box takes from it.
 inline void SendHit(const engine::GameObject& target, const DamagePack& damage) {
-    target.SendMessage("Hit", damage.Damage);
+    SendOptionalMessage(target, "Hit", damage.Damage);
 }
 
 }  // namespace game

@@ -12,6 +12,11 @@ namespace {
 
 constexpr float kEffectSeconds = 3;
 
+// One of a non-empty list, picked at random.
+const std::string& PickOne(const std::vector<std::string>& choices, engine::Random& random) {
+    return choices[static_cast<size_t>(random.Range(0, static_cast<int>(choices.size())))];
+}
+
 }  // namespace
 
 void HitBox::Describe(engine::TypeBuilder& b) {
@@ -33,14 +38,13 @@ void HitBox::Hit(const DamagePack& damage) {
         hitPoints->ApplyDamage(damageMult * damage.Damage, damage.direction);
     engine::Random& random = context().random;
     if (engine::AudioSource* source = audioSource.Get(); source && !Hitsound.empty()) {
-        source->clip = Hitsound[static_cast<size_t>(random.Range(0, static_cast<int>(Hitsound.size())))];
+        source->clip = PickOne(Hitsound, random);
         source->Play();
     }
     if (HitEffect.empty()) return;
-    const std::string& effect =
-        HitEffect[static_cast<size_t>(random.Range(0, static_cast<int>(HitEffect.size())))];
-    if (engine::GameObject* clone =
-            scene().Instantiate(effect, transform().position(), transform().rotation()))
+    if (engine::GameObject* clone = scene().Instantiate(PickOne(HitEffect, random),
+                                                        transform().position(),
+                                                        transform().rotation()))
         scene().Destroy(*clone, kEffectSeconds);
 }
 

@@ -110,31 +110,24 @@ TEST(Enemy, StrikesAnEngagedQuarryOncePerSecondForTwo) {
     }
 }
 
+// A monster with hit points that a punch can reach.
+nlohmann::json Monster(const std::string& name, glm::vec3 at) {
+    return {{"name", name},
+            {"tag", "monster"},
+            {"position", {at.x, at.y, at.z}},
+            {"components",
+             {{{"type", "SphereCollider"}, {"Radius", 0.5}},
+              {{"type", "DamageManager"}},
+              {{"type", "HitBox"}}}}};
+}
+
 TEST(PlayerAttack, APunchHitsOneMonsterInFrontAndWaitsItsAttackTime) {
     SceneHarness h(nlohmann::json{
         {"objects",
          {{{"name", "Pet"}, {"components", {{{"type", "PlayerAttack"}, {"AttackDamage", 10}}}}},
-          {{"name", "A"},
-           {"tag", "monster"},
-           {"position", {0, 0, 3}},
-           {"components",
-            {{{"type", "SphereCollider"}, {"Radius", 0.5}},
-             {{"type", "DamageManager"}},
-             {{"type", "HitBox"}}}}},
-          {{"name", "B"},
-           {"tag", "monster"},
-           {"position", {1, 0, 3}},
-           {"components",
-            {{{"type", "SphereCollider"}, {"Radius", 0.5}},
-             {{"type", "DamageManager"}},
-             {{"type", "HitBox"}}}}},
-          {{"name", "Behind"},
-           {"tag", "monster"},
-           {"position", {0, 0, -2}},
-           {"components",
-            {{{"type", "SphereCollider"}, {"Radius", 0.5}},
-             {{"type", "DamageManager"}},
-             {{"type", "HitBox"}}}}}}}}
+          Monster("A", {0, 0, 3}),
+          Monster("B", {1, 0, 3}),
+          Monster("Behind", {0, 0, -2})}}}
                        .dump());
     auto& punch = h.Get<game::PlayerAttack>("Pet");
     auto hurt = [&h] {
