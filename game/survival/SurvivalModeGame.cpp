@@ -118,7 +118,8 @@ void SurvivalModeGame::EndRound(Outcome outcome) {
     ShowCompletePanel();
     Invoke("ShowInterstitialAd", kAdvertDelay);
     ShowControls(false);
-    if (engine::AudioSource* heartbeat = HeartbeatAudio.Get()) heartbeat->mute = true;
+    // The chase is over with the round: the warning and the heartbeat go, the music comes back.
+    ShowNearby(false);
 }
 
 void SurvivalModeGame::ReloadGame() {

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
@@ -91,8 +92,10 @@ TEST_F(SurvivalRoundTest, CaughtAtOneFortyFiveShowsTheRewardsGivenSoFar) {
         place.runtime().time().SetTimeScale(1);
         place.RunSeconds(45);
         EXPECT_EQ(place.Get<engine::Text>("Round/Clock").text, "1:45");
+        Round().ShowNearby(true);
         Round().PetCaught();
         place.RunSeconds(5);
+        EXPECT_FALSE(place.Object("Round/Seen").activeSelf()) << "the chase ends with the round";
         EXPECT_EQ(Round().outcome(), SurvivalModeGame::Outcome::Caught) << c.bonus;
         EXPECT_TRUE(place.Object("Round/Panel").activeSelf());
         EXPECT_EQ(PanelText(place), c.panel);
@@ -172,6 +175,7 @@ TEST_F(SurvivalRoundTest, TheSearcherChasesWhatItSeesLosesItBehindAWallAndCatche
     }
     place.Step();
     EXPECT_EQ(Round().outcome(), SurvivalModeGame::Outcome::Caught);
+    EXPECT_TRUE(place.Get<engine::AudioSource>("Round/Heartbeat").mute);
     EXPECT_FALSE(agent.enabled()) << "every searcher stops where it stands";
 }
 
