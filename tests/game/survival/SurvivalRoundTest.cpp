@@ -1,11 +1,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
+#include "game/survival/DeadCollider.h"
 #include "game/survival/SurvivalModeGame.h"
 #include "game/survival/SurvivalModeSearcher.h"
 #include "game/survival/SurvivalModeTimer.h"
 #include "tests/game/core/PlaceFixture.h"
+#include "tests/support/SceneHarness.h"
 
 namespace {
 
@@ -51,12 +54,25 @@ protected:
     }
 };
 
-TEST_F(SurvivalRoundTest, OutsideSurvivalTheRigRemovesItself) {
-    game::GameMode::GameType() = game::GameTypeMode::SinglePlayer;
-    Place place("Game", PlaceDocument({RoundRig()}));
-    place.Step();
-    EXPECT_EQ(place.scene().FindByPath("Round"), nullptr);
-    EXPECT_EQ(SurvivalModeGame::Instance(), nullptr);
+TEST_F(SurvivalRoundTest, TheRigAndTheThingsHiddenForSurvivalEachKeepToTheirMode) {
+    struct Case {
+        game::GameTypeMode mode;
+        bool rigStays;
+    };
+    for (const Case& c : {Case{game::GameTypeMode::Survival, true},
+                          Case{game::GameTypeMode::SinglePlayer, false},
+                          Case{game::GameTypeMode::Multiplayer, false}}) {
+        SetUp();
+        game::GameMode::GameType() = c.mode;
+        Place place("Game", PlaceDocument({RoundRig(),
+                                           {{"name", "TimeTrialSign"},
+                                            {"components", {{{"type", "HideForSurvivalMode"}}}}}}));
+        place.Step();
+        EXPECT_EQ(place.scene().FindByPath("Round") != nullptr, c.rigStays);
+        EXPECT_EQ(SurvivalModeGame::Instance() != nullptr, c.rigStays);
+        EXPECT_EQ(place.scene().FindByPath("TimeTrialSign") != nullptr, !c.rigStays);
+        TearDown();
+    }
 }
 
 TEST_F(SurvivalRoundTest, TheRoundWaitsWithTheControlsHiddenAndTheClockAtThreeMinutes) {
@@ -177,6 +193,36 @@ TEST_F(SurvivalRoundTest, TheSearcherChasesWhatItSeesLosesItBehindAWallAndCatche
     EXPECT_EQ(Round().outcome(), SurvivalModeGame::Outcome::Caught);
     EXPECT_TRUE(place.Get<engine::AudioSource>("Round/Heartbeat").mute);
     EXPECT_FALSE(agent.enabled()) << "every searcher stops where it stands";
+}
+
+}  // namespace
+
+namespace {
+
+// A body dropped on a deadly slab, and the joystick that a deadly touch switches off.
+nlohmann::json DropOnSlab(const std::string& tag) {
+    return {{"objects",
+             {{{"name", "Slab"},
+               {"scale", {4, 0.2, 4}},
+               {"components", {{{"type", "BoxCollider"}}, {{"type", "DeadCollider"}}}}},
+              {{"name", "Body"},
+               {"tag", tag},
+               {"position", {0, 1, 0}},
+               {"components", {{{"type", "Rigidbody"}}, {{"type", "SphereCollider"}, {"Radius", 0.3}}}}},
+              {{"name", "Joystick"}, {"components", {{{"type", "OnScreenJoystick"}}}}}}}};
+}
+
+TEST(DeadCollider, OnlyThePetDiesOnItAndOnlyOnce) {
+    struct Case {
+        const char* tag;
+        bool kills;
+    };
+    for (const Case& c : {Case{"Player", true}, Case{"Untagged", false}}) {
+        testing_support::SceneHarness h(DropOnSlab(c.tag).dump());
+        h.RunSeconds(1.5f);
+        EXPECT_EQ(h.Object("Slab").GetComponent<game::DeadCollider>() == nullptr, c.kills) << c.tag;
+        EXPECT_EQ(h.Get<engine::OnScreenJoystick>("Joystick").enabled(), !c.kills) << c.tag;
+    }
 }
 
 }  // namespace
