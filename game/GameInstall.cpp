@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/AdComponents.h"
+#include "game/combat/CombatComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/housebuilding/HouseBuildingComponents.h"
@@ -14,6 +15,7 @@
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
 #include "game/rendering/RenderingComponents.h"
+#include "game/survival/SurvivalComponents.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPlayTimeComponents(registry);
     RegisterHouseBuildingComponents(registry);
     RegisterRenderingComponents(registry);
+    RegisterSurvivalComponents(registry);
+    RegisterCombatComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -40,6 +44,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallSwing(runtime);
     InstallPlayTime(runtime);
     InstallPeople(runtime);
+    InstallSurvival(runtime);
 }
 
 }  // namespace game

@@ -92,6 +92,16 @@ def fade_out(sound, seconds=0.01):
     return sound
 
 
+def heartbeat():
+    """A racing heart for one second: the low double thump "lub-dub", then a pause; it loops."""
+    def thump(pitch, gain):
+        return [x * gain for x in tone(pitch, 0.22, ((1, 1.0), (2, 0.25)), attack=0.004,
+                                        decay=22, glide=lambda t: 1.0 - 0.3 * min(1.0, t / 0.1))]
+    beat = mix_into(silence(0.8), thump(62, 1.0), 0.0)
+    beat = mix_into(beat, thump(52, 0.75), 0.24)
+    return fade_out(normalise(beat[:int(0.8 * RATE)], 0.9))
+
+
 def bump(rng, pitch):
     """A soft thud: a falling low tone with a dull knock of noise."""
     body = tone(pitch, 0.3, ((1, 1.0), (2, 0.3)), attack=0.002, decay=14,
@@ -426,6 +436,7 @@ SOUNDS = [
     ("Pat", lambda rng: pat(rng)),
     ("Flush", lambda rng: flush(rng)),
     ("Churn", lambda rng: churn(rng)),
+    ("Heartbeat", lambda rng: heartbeat()),
 ]
 
 

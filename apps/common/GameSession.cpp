@@ -7,8 +7,19 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/GameInstall.h"
+#include "game/core/GameMode.h"
 #include "game/core/GameScriptSteps.h"
 #include "game/core/Profile.h"
+
+namespace {
+
+game::GameTypeMode ModeNamed(const std::string& mode) {
+    if (mode == "multiplayer") return game::GameTypeMode::Multiplayer;
+    if (mode == "survival") return game::GameTypeMode::Survival;
+    return game::GameTypeMode::SinglePlayer;
+}
+
+}  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const std::string& scene,
                                                 std::string& problem,
@@ -35,6 +46,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, const
         }
         if (!session->script_.Parse(*text, options.script->string(), problem)) return nullptr;
     }
+    game::GameMode::GameType() = ModeNamed(options.mode);
     std::vector<std::string> problems;
     if (!runtime.scenes().LoadNow(scene, &problems)) {
         problem.clear();

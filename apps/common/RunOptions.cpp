@@ -38,6 +38,9 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
            "the device's date and time, ISO 8601 (2027-01-03T10:00:00Z)")
         ->type_name("TIME")
         ->type_size(1);
+    app.add_option("--mode", options.mode, "game mode the scene plays in")
+        ->check(CLI::IsMember({"single", "multiplayer", "survival"}))
+        ->capture_default_str();
     app.add_option("--seed", options.seed, "seed of the random source")->capture_default_str();
     app.add_flag(
         "--no-ads", [&options](std::int64_t) { options.adsAvailable = false; },

@@ -26,6 +26,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     /// The device's date and time the run starts at (--now); the real clock when absent.
     std::optional<engine::DateTime> now;
+    /// The game mode the menu would hand over ("single", "multiplayer" or "survival").
+    std::string mode = "single";
     /// Seed of the random source.
     uint64_t seed = 1;
     /// Whether adverts can be shown (--no-ads switches them off).

@@ -328,13 +328,20 @@ void Game::ClearAchievements() {
 }
 
 void Game::ShowScore(const std::string& itemName, int itemScore) {
+    ShowFloatingText(fmt::format("+{} {}", itemScore, itemName));
+    TotalScore() += itemScore;
+    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore()));
+    if (TimeTrialMode()) TimeTrialScore() += itemScore;
+}
+
+void Game::ShowFloatingText(const std::string& text) {
     engine::Transform* parent = ScoreTextParent.Get();
     engine::GameObject* popup =
         parent && !ScoreTextPrefab.empty() ? scene().Instantiate(ScoreTextPrefab, parent) : nullptr;
     if (popup) {
         popup->transform().SetLocalPosition(glm::vec3(-400, 0, 0));
         engine::Handle<engine::Text> label = popup->GetComponentInChildren<engine::Text>(true);
-        if (label) label->SetText(fmt::format("+{} {}", itemScore, itemName));
+        if (label) label->SetText(text);
         engine::Handle<engine::GameObject> doomed = popup;
         engine::Scene* owner = &scene();
         glm::vec3 end = popup->transform().localPosition();
@@ -349,9 +356,6 @@ void Game::ShowScore(const std::string& itemName, int itemScore) {
             },
             popup);
     }
-    TotalScore() += itemScore;
-    if (engine::Text* total = TotalScoreText.Get()) total->SetText(fmt::format("{}", TotalScore()));
-    if (TimeTrialMode()) TimeTrialScore() += itemScore;
 }
 
 void Game::CountItemInteraction(const ItemInteract& itemInteract) {

@@ -130,6 +130,8 @@ public:
 
     /// Shows the popup "+{score} {name}" and adds to the total.
     void ShowScore(const std::string& itemName, int itemScore);
+    /// Floats a text up from the score popups' place and fades it out.
+    void ShowFloatingText(const std::string& text);
     /// Progress points for a scored interaction.
     void CountItemInteraction(const ItemInteract& itemInteract);
     /// Hears that a person was disturbed; the progress bar does not count people.

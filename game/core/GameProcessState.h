@@ -18,6 +18,7 @@ class BuildHouseGame;
 class HouseCameraController;
 class LeaderboardServices;
 class StartUI;
+class SurvivalModeGame;
 class TutorialGame;
 
 /// Everything the game keeps for the life of the process, across scene loads, behind the
@@ -47,6 +48,7 @@ struct GameProcessState {
 
     // The place being played.
     engine::Handle<Game> game;
+    engine::Handle<SurvivalModeGame> survivalModeGame;
     engine::Handle<LeaderboardServices> leaderboard;
     engine::Handle<TutorialGame> tutorialGame;
     int totalScore = 0;
