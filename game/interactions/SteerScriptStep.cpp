@@ -25,6 +25,8 @@ constexpr float kFullTurnDegrees = 25;
 constexpr float kStraightDegrees = 30;
 constexpr float kSlowDegrees = 70;
 constexpr float kSlowSpeed = 0.4f;
+// Game seconds between two plans of the path.
+constexpr float kReplanSeconds = 0.1f;
 
 glm::vec2 Flat(glm::vec3 v) {
     return {v.x, v.z};
@@ -63,7 +65,7 @@ engine::StepStatus SteerScriptStep::Tick(engine::Runtime& runtime, float frameSe
     }
     secondsLeft_ -= frameSeconds;
     runtime.input().SetAxis(engine::Input::kJoystickAxis,
-                            StickToward(*scene, *pet, target->transform().position()));
+                            StickToward(*scene, *pet, target->transform().position(), frameSeconds));
     return engine::StepStatus::Running;
 }
 
@@ -81,10 +83,15 @@ bool SteerScriptStep::Arrived(const engine::GameObject& pet,
 }
 
 glm::vec2 SteerScriptStep::StickToward(engine::Scene& scene, const engine::GameObject& pet,
-                                       glm::vec3 goal) {
+                                       glm::vec3 goal, float frameSeconds) {
     const glm::vec3 from = pet.transform().position();
+    secondsToReplan_ -= frameSeconds;
+    if (secondsToReplan_ <= 0) {
+        corners_ = engine::NavMesh::CalculatePath(scene, from, goal).corners;
+        secondsToReplan_ = kReplanSeconds;
+    }
     glm::vec3 next = goal;
-    for (const glm::vec3& corner : engine::NavMesh::CalculatePath(scene, from, goal).corners)
+    for (const glm::vec3& corner : corners_)
         if (glm::length(Flat(corner) - Flat(from)) > kCornerPassed) {
             next = corner;
             break;

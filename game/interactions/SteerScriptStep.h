@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -52,8 +53,8 @@ public:
 
 private:
     bool Arrived(const engine::GameObject& pet, const engine::GameObject& target) const;
-    static glm::vec2 StickToward(engine::Scene& scene, const engine::GameObject& pet,
-                                 glm::vec3 goal);
+    glm::vec2 StickToward(engine::Scene& scene, const engine::GameObject& pet, glm::vec3 goal,
+                          float frameSeconds);
     static void ReleaseStick(engine::Runtime& runtime);
 
     std::string target_;
@@ -62,6 +63,9 @@ private:
     float secondsLeft_;
     bool started_ = false;
     engine::Handle<engine::GameObject> object_;
+    // The path is planned again a few times a second, as a player glances at the way ahead.
+    std::vector<glm::vec3> corners_;
+    float secondsToReplan_ = 0;
 };
 
 }  // namespace game
