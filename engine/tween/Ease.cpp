@@ -29,7 +29,7 @@ float OutBounce(float t) {
 
 float Evaluate(Ease ease, float t) {
     if (t <= 0) return 0;
-    if (t >= 1) return ease == Ease::Punch ? 0.0f : 1.0f;
+    if (t >= 1) return ease == Ease::Punch || ease == Ease::Shake ? 0.0f : 1.0f;
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -79,6 +79,37 @@ float Evaluate(Ease ease, float t) {
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
         case Ease::Punch:
             return std::sin(t * kPi * 3) * (1 - t);
+        case Ease::InOutElastic: {
+            constexpr float c = 2 * kPi / 4.5f;
+            const float wave = std::sin((20 * t - 11.125f) * c);
+            return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * wave / 2
+                            : std::pow(2.0f, -20 * t + 10) * wave / 2 + 1;
+        }
+        case Ease::InQuart:
+            return std::pow(t, 4.0f);
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * std::pow(t, 4.0f) : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InQuint:
+            return std::pow(t, 5.0f);
+        case Ease::OutQuint:
+            return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint:
+            return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+        case Ease::Spring:
+            // A damped wave on top of the straight line that overshoots and settles at 1.
+            return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
+                   (1 + 1.2f * (1 - t));
+        case Ease::Shake:
+            return std::sin(t * kPi * 2) * (1 - t);
     }
     return t;
 }
