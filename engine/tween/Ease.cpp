@@ -25,6 +25,18 @@ float OutBounce(float t) {
     return n * u * u + 0.984375f;
 }
 
+// The polynomial curves (quadratic, cubic, quartic, quintic) differ only in their power.
+float InPower(float t, float power) {
+    return std::pow(t, power);
+}
+float OutPower(float t, float power) {
+    return 1 - std::pow(1 - t, power);
+}
+float InOutPower(float t, float power) {
+    return t < 0.5f ? std::pow(2.0f, power - 1) * std::pow(t, power)
+                    : 1 - std::pow(-2 * t + 2, power) / 2;
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -34,17 +46,17 @@ float Evaluate(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InQuad:
-            return t * t;
+            return InPower(t, 2);
         case Ease::OutQuad:
-            return 1 - (1 - t) * (1 - t);
+            return OutPower(t, 2);
         case Ease::InOutQuad:
-            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+            return InOutPower(t, 2);
         case Ease::InCubic:
-            return t * t * t;
+            return InPower(t, 3);
         case Ease::OutCubic:
-            return 1 - std::pow(1 - t, 3.0f);
+            return OutPower(t, 3);
         case Ease::InOutCubic:
-            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+            return InOutPower(t, 3);
         case Ease::InSine:
             return 1 - std::cos(t * kPi / 2);
         case Ease::OutSine:
@@ -86,17 +98,17 @@ float Evaluate(Ease ease, float t) {
                             : std::pow(2.0f, -20 * t + 10) * wave / 2 + 1;
         }
         case Ease::InQuart:
-            return std::pow(t, 4.0f);
+            return InPower(t, 4);
         case Ease::OutQuart:
-            return 1 - std::pow(1 - t, 4.0f);
+            return OutPower(t, 4);
         case Ease::InOutQuart:
-            return t < 0.5f ? 8 * std::pow(t, 4.0f) : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+            return InOutPower(t, 4);
         case Ease::InQuint:
-            return std::pow(t, 5.0f);
+            return InPower(t, 5);
         case Ease::OutQuint:
-            return 1 - std::pow(1 - t, 5.0f);
+            return OutPower(t, 5);
         case Ease::InOutQuint:
-            return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+            return InOutPower(t, 5);
         case Ease::InCirc:
             return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc:

@@ -64,6 +64,10 @@ TEST(Easing, CurvesHitTheirKeyValues) {
     };
     using engine::Ease;
     const Case cases[] = {
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::OutCubic, 0.5f, 0.875f},
         {Ease::InQuart, 0, 0},
         {Ease::InQuart, 0.5f, 0.0625f},
         {Ease::InQuart, 1, 1},

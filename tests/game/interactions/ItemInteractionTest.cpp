@@ -276,13 +276,13 @@ TEST(ItemInteractionTest, ContactComponentsReactByThemselves) {
 TEST(ItemInteractionTest, FoodFromTheFridgeIsCarriedToTheBowlAndDropped) {
     InteractionRoom room("Carry.json");
     engine::GameObject& pet = room.Object("CharController");
-    engine::GameObject& sausage = room.Object("CharController/CarryPoint/Sausage");
-    engine::GameObject& carryPoint = room.Object("CharController/CarryPoint");
+    engine::GameObject& sausage = room.Object("CharController/ItemHolder/Sausage");
+    engine::GameObject& holder = room.Object("CharController/ItemHolder");
     EXPECT_FALSE(sausage.activeSelf());
     room.Press("Bowl");
     room.RunSeconds(0.3f);
-    EXPECT_EQ(sausage.transform().parent(), &carryPoint.transform());
-    EXPECT_TRUE(room.Get<engine::Rigidbody>("CharController/CarryPoint/Sausage").IsKinematic);
+    EXPECT_EQ(sausage.transform().parent(), &holder.transform());
+    EXPECT_TRUE(room.Get<engine::Rigidbody>("CharController/ItemHolder/Sausage").IsKinematic);
 
     room.Press("Fridge");
     room.Step();
