@@ -25,26 +25,38 @@ float OutBounce(float t) {
     return n * u * u + 0.984375f;
 }
 
+// The polynomial curves (quadratic, cubic, quartic, quintic) differ only in their power.
+float InPower(float t, float power) {
+    return std::pow(t, power);
+}
+float OutPower(float t, float power) {
+    return 1 - std::pow(1 - t, power);
+}
+float InOutPower(float t, float power) {
+    return t < 0.5f ? std::pow(2.0f, power - 1) * std::pow(t, power)
+                    : 1 - std::pow(-2 * t + 2, power) / 2;
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
     if (t <= 0) return 0;
-    if (t >= 1) return ease == Ease::Punch ? 0.0f : 1.0f;
+    if (t >= 1) return ease == Ease::Punch || ease == Ease::Shake ? 0.0f : 1.0f;
     switch (ease) {
         case Ease::Linear:
             return t;
         case Ease::InQuad:
-            return t * t;
+            return InPower(t, 2);
         case Ease::OutQuad:
-            return 1 - (1 - t) * (1 - t);
+            return OutPower(t, 2);
         case Ease::InOutQuad:
-            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+            return InOutPower(t, 2);
         case Ease::InCubic:
-            return t * t * t;
+            return InPower(t, 3);
         case Ease::OutCubic:
-            return 1 - std::pow(1 - t, 3.0f);
+            return OutPower(t, 3);
         case Ease::InOutCubic:
-            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+            return InOutPower(t, 3);
         case Ease::InSine:
             return 1 - std::cos(t * kPi / 2);
         case Ease::OutSine:
@@ -79,6 +91,37 @@ float Evaluate(Ease ease, float t) {
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
         case Ease::Punch:
             return std::sin(t * kPi * 3) * (1 - t);
+        case Ease::InOutElastic: {
+            constexpr float c = 2 * kPi / 4.5f;
+            const float wave = std::sin((20 * t - 11.125f) * c);
+            return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * wave / 2
+                            : std::pow(2.0f, -20 * t + 10) * wave / 2 + 1;
+        }
+        case Ease::InQuart:
+            return InPower(t, 4);
+        case Ease::OutQuart:
+            return OutPower(t, 4);
+        case Ease::InOutQuart:
+            return InOutPower(t, 4);
+        case Ease::InQuint:
+            return InPower(t, 5);
+        case Ease::OutQuint:
+            return OutPower(t, 5);
+        case Ease::InOutQuint:
+            return InOutPower(t, 5);
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+        case Ease::Spring:
+            // A damped wave on top of the straight line that overshoots and settles at 1.
+            return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
+                   (1 + 1.2f * (1 - t));
+        case Ease::Shake:
+            return std::sin(t * kPi * 2) * (1 - t);
     }
     return t;
 }

@@ -19,7 +19,10 @@ void RecieveItemInteraction::HandleInteraction() {
 }
 
 void RecieveItemInteraction::HandleDropItem() {
-    if (engine::GameObject* item = Item.Get()) {
+    // A hidden item has not been handed to the pet yet: it stays with its holder, so that it
+    // shows in the right place when it is given later.
+    engine::GameObject* item = Item.Get();
+    if (item && item->activeSelf()) {
         if (auto* body = item->GetComponent<engine::Rigidbody>()) body->IsKinematic = false;
         item->transform().SetParent(nullptr, true);
     }

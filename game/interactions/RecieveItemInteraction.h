@@ -28,7 +28,7 @@ public:
 
     /// Shows the message, animates the giver and schedules the drop.
     void HandleInteraction() override;
-    /// Drops the item and hands over.
+    /// Drops the item when it is shown (a hidden one stays with its holder) and hands over.
     void HandleDropItem();
     /// Hides the label.
     void HideBubble();

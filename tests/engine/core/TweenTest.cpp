@@ -2,9 +2,12 @@
 #include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Random.h"
+#include "engine/tween/Ease.h"
 #include "tests/support/SceneHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -50,6 +53,67 @@ TEST(Tweens, EndSilentlyWhenTheirObjectIsDestroyed) {
     harness.RunSeconds(2);
     EXPECT_FALSE(completed);
     EXPECT_EQ(harness.scene().tweens().Count(), 0u);
+}
+
+// Each curve at its start, middle and end, and at a point where it overshoots or swings.
+TEST(Easing, CurvesHitTheirKeyValues) {
+    struct Case {
+        engine::Ease ease;
+        float t;
+        float value;
+    };
+    using engine::Ease;
+    const Case cases[] = {
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuart, 0, 0},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuart, 1, 1},
+        {Ease::OutQuart, 0, 0},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::OutQuart, 1, 1},
+        {Ease::InOutQuart, 0, 0},
+        {Ease::InOutQuart, 0.25f, 0.03125f},
+        {Ease::InOutQuart, 0.5f, 0.5f},
+        {Ease::InOutQuart, 1, 1},
+        {Ease::InQuint, 0, 0},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InQuint, 1, 1},
+        {Ease::OutQuint, 0, 0},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::OutQuint, 1, 1},
+        {Ease::InOutQuint, 0, 0},
+        {Ease::InOutQuint, 0.5f, 0.5f},
+        {Ease::InOutQuint, 1, 1},
+        {Ease::InCirc, 0, 0},
+        {Ease::InCirc, 0.5f, 0.133975f},
+        {Ease::InCirc, 1, 1},
+        {Ease::OutCirc, 0, 0},
+        {Ease::OutCirc, 0.5f, 0.866025f},
+        {Ease::OutCirc, 1, 1},
+        {Ease::InOutCirc, 0, 0},
+        {Ease::InOutCirc, 0.5f, 0.5f},
+        {Ease::InOutCirc, 1, 1},
+        {Ease::InOutElastic, 0, 0},
+        {Ease::InOutElastic, 0.5f, 0.5f},
+        {Ease::InOutElastic, 0.6f, 1.117462f},
+        {Ease::InOutElastic, 1, 1},
+        {Ease::Spring, 0, 0},
+        {Ease::Spring, 0.5f, 1.051016f},
+        {Ease::Spring, 0.6f, 1.082105f},
+        {Ease::Spring, 1, 1},
+        {Ease::Shake, 0, 0},
+        {Ease::Shake, 0.25f, 0.75f},
+        {Ease::Shake, 0.5f, 0},
+        {Ease::Shake, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumNames<Ease>::names[static_cast<size_t>(c.ease)]) +
+                     " at " + std::to_string(c.t));
+        EXPECT_NEAR(engine::Evaluate(c.ease, c.t), c.value, 1e-4f);
+    }
 }
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {

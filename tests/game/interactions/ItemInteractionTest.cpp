@@ -270,4 +270,46 @@ TEST(ItemInteractionTest, ContactComponentsReactByThemselves) {
     EXPECT_TRUE(outfit == "Red" || outfit == "Blue") << outfit;
 }
 
+// The fridge puts food in the pet's mouth; it goes where the pet goes until the bowl takes it,
+// then it falls there and stays. Each of the two scores once; a bowl pressed before the food
+// was given leaves the hidden food with the pet.
+TEST(ItemInteractionTest, FoodFromTheFridgeIsCarriedToTheBowlAndDropped) {
+    InteractionRoom room("Carry.json");
+    engine::GameObject& pet = room.Object("CharController");
+    engine::GameObject& sausage = room.Object("CharController/ItemHolder/Sausage");
+    engine::GameObject& holder = room.Object("CharController/ItemHolder");
+    EXPECT_FALSE(sausage.activeSelf());
+    room.Press("Bowl");
+    room.RunSeconds(0.3f);
+    EXPECT_EQ(sausage.transform().parent(), &holder.transform());
+    EXPECT_TRUE(room.Get<engine::Rigidbody>("CharController/ItemHolder/Sausage").IsKinematic);
+
+    room.Press("Fridge");
+    room.Step();
+    EXPECT_TRUE(sausage.activeSelf());
+    EXPECT_EQ(Bubble(room).text, "A sausage!");
+    pet.transform().SetPosition({3, 0.5, -0.45});
+    room.Step();
+    EXPECT_NEAR(sausage.transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(sausage.transform().position().z, 0, 1e-3f);
+    const float carriedHeight = sausage.transform().position().y;
+
+    room.Press("Bowl");
+    room.RunSeconds(0.5f);
+    EXPECT_EQ(sausage.transform().parent(), nullptr);
+    EXPECT_FALSE(sausage.GetComponent<engine::Rigidbody>()->IsKinematic);
+    EXPECT_LT(sausage.transform().position().y, carriedHeight - 0.1f);
+    EXPECT_EQ(Bubble(room).text, "Dinner!");
+    pet.transform().SetPosition({-3, 0.5, 0});
+    room.Step();
+    EXPECT_NEAR(sausage.transform().position().x, 3, 0.2f);
+
+    room.Press("Fridge");
+    room.Press("Bowl");
+    EXPECT_EQ(room.Popups(), 2u);
+    EXPECT_EQ(game::Game::TotalScore(), 200);
+    EXPECT_EQ(room.game().points().current(), room.game().points().maximum());
+    EXPECT_EQ(room.log.Count(engine::LogLevel::Warning), 0);
+}
+
 }  // namespace
