@@ -10,6 +10,7 @@
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
 #include "game/minigames/swing/SwingComponents.h"
+#include "game/multiplayer/MultiplayerComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
 #include "game/rendering/RenderingComponents.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPlayTimeComponents(registry);
     RegisterHouseBuildingComponents(registry);
     RegisterRenderingComponents(registry);
+    RegisterMultiplayerComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -37,6 +39,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallJump(runtime);
     InstallSwing(runtime);
     InstallPlayTime(runtime);
+    InstallMultiplayer(runtime);
 }
 
 }  // namespace game
