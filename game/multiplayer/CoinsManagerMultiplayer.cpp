@@ -48,7 +48,7 @@ void CoinsManagerMultiplayer::AddDiamonds(bool updateCoinsUI) {
 
 void CoinsManagerMultiplayer::Collected(bool updateCoinsUI) {
     if (updateCoinsUI) UpdateCoinsUI();
-    if (MultiplayerGame* local = MultiplayerGame::Instance()) local->PlayCoinCollectSound();
+    if (auto* pet = gameObject().GetComponent<MultiplayerGame>()) pet->PlayCoinCollectSound();
 }
 
 }  // namespace game

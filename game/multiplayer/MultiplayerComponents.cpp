@@ -5,11 +5,13 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/multiplayer/CoinsManagerMultiplayer.h"
+#include "game/multiplayer/LevelLoadCollider.h"
 #include "game/multiplayer/MultiplayerCoin.h"
 #include "game/multiplayer/MultiplayerGame.h"
 #include "game/multiplayer/MultiplayerGameSetup.h"
 #include "game/multiplayer/MultiplayerTimer.h"
 #include "game/multiplayer/NetSession.h"
+#include "game/multiplayer/NetworkInteraction.h"
 #include "game/multiplayer/NetworkItemCollission.h"
 #include "game/multiplayer/NetworkView.h"
 
@@ -32,7 +34,7 @@ void WriteRoom(engine::Runtime& runtime, nlohmann::json& summary) {
     summary["players"] = players;
     summary["pets"] = pets;
     summary["scores"] = scores;
-    const MultiplayerGame* local = MultiplayerGame::Instance();
+    const MultiplayerGame* local = MultiplayerGame::LocalIn(*scene);
     summary["roundsEnded"] = local ? local->roundsEnded() : 0;
     summary["results"] = local ? local->lastResults() : std::string();
 }
@@ -47,6 +49,10 @@ void RegisterMultiplayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<NetworkItemCollission>();
     registry.Register<MultiplayerCoin>();
     registry.Register<CoinsManagerMultiplayer>();
+    registry.Register<LevelLoadCollider>();
+    registry.Register<ToggleForNonMultiplayer>();
+    registry.Register<NetworkJumpInteraction>();
+    registry.Register<NetworkItemInteract>();
 }
 
 void InstallMultiplayer(engine::Runtime& runtime) {

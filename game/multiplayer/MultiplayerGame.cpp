@@ -82,6 +82,12 @@ MultiplayerGame* MultiplayerGame::Instance() {
     return GameProcessState::Get().multiplayerGame.Get();
 }
 
+MultiplayerGame* MultiplayerGame::LocalIn(const engine::Scene& scene) {
+    for (MultiplayerGame* pet : scene.FindObjectsOfType<MultiplayerGame>())
+        if (pet->IsLocal() && pet->started_) return pet;
+    return nullptr;
+}
+
 std::string& MultiplayerGame::PlayerName() {
     return GameProcessState::Get().multiplayerPlayerName;
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class NetSession;
@@ -33,6 +37,8 @@ public:
 
     /// The local pet's component, or nullptr.
     static MultiplayerGame* Instance();
+    /// The local pet of a scene, or nullptr.
+    static MultiplayerGame* LocalIn(const engine::Scene& scene);
     /// The local player's display name.
     static std::string& PlayerName();
 

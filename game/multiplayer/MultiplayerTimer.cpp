@@ -82,7 +82,7 @@ void MultiplayerTimer::Update() {
         if (engine::GameObject* label = scene().Find("TimerText"))
             if (auto* text = label->GetComponent<engine::Text>()) text->SetText(ClockText(remaining));
     if (remaining <= 0 && remaining > -1)
-        if (MultiplayerGame* local = MultiplayerGame::Instance()) local->EndGame(WaitAfterCompleteTime);
+        if (MultiplayerGame* local = MultiplayerGame::LocalIn(scene())) local->EndGame(WaitAfterCompleteTime);
     if (remaining <= -WaitAfterCompleteTime && net->client().IsMasterClient() &&
         !startRoundWhenTimeIsSynced) {
         engine::Log::Info("Restart Level");
