@@ -38,7 +38,6 @@ namespace {
 using platform::net::NetValue;
 using platform::net::RpcTarget;
 
-constexpr const char* kDefaultPet = "Shadow";
 constexpr const char* kIdleScene = "Loading";
 
 // The player's points, 0 when the property is absent or of another kind.
@@ -66,7 +65,8 @@ std::optional<std::string> TextArgument(const platform::net::RpcCall& call, std:
 }  // namespace
 
 void MultiplayerGame::Describe(engine::TypeBuilder& b) {
-    b.Field("InactiveDisconnectTime", &MultiplayerGame::InactiveDisconnectTime)
+    b.Field("DefaultPetName", &MultiplayerGame::DefaultPetName)
+        .Field("InactiveDisconnectTime", &MultiplayerGame::InactiveDisconnectTime)
         .Field("ThudSounds", &MultiplayerGame::ThudSounds)
         .Field("CoinCollectAudioClip", &MultiplayerGame::CoinCollectAudioClip)
         .Operation("PlayThudSound", &MultiplayerGame::PlayThudSound)
@@ -118,7 +118,7 @@ void MultiplayerGame::Start() {
         gameObject().AddComponent<CoinsManagerMultiplayer>();
     GameProcessState::Get().multiplayerGame = engine::Handle<MultiplayerGame>(this);
     std::string pet = Game::PetName().value_or(SettingsStore::Get(SettingsKeys::PetName));
-    if (pet.empty()) pet = kDefaultPet;
+    if (pet.empty()) pet = DefaultPetName;
     std::string accessory = Game::CurrentAccessory();
     if (accessory.empty()) accessory = SettingsStore::Get(SettingsKeys::CurrentAccessory);
     context().time.SetTimeScale(1);
@@ -200,7 +200,7 @@ void MultiplayerGame::OnNetworkRpc(const platform::net::RpcCall& call) {
 }
 
 void MultiplayerGame::LoadPet(std::string name) {
-    if (name.empty()) name = kDefaultPet;
+    if (name.empty()) name = DefaultPetName;
     petName_.clear();
     for (engine::Transform* child : gameObject().transform().children()) {
         const bool chosen = AsciiText::Lower(child->gameObject().name) == AsciiText::Lower(name);

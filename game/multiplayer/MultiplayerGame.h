@@ -22,6 +22,8 @@ public:
     /// Player property holding the round's points.
     static constexpr const char* ScoreKey = "score";
 
+    /// The pet shown when the player never chose one (the catalogue's first pet).
+    std::string DefaultPetName = "Sammy";
     /// Idle seconds after which the player is taken out of the room.
     float InactiveDisconnectTime = 300;
     /// The idle disconnect has started.
