@@ -17,8 +17,7 @@ void MultiplayerCoin::Describe(engine::TypeBuilder& b) {
 }
 
 void MultiplayerCoin::Start() {
-    initialPos_ = gameObject().transform().position();
-    intialRot_ = gameObject().transform().eulerAngles();
+    startPose_.Record(gameObject());
 }
 
 void MultiplayerCoin::OnTriggerEnter(engine::Collider& other) {
@@ -32,17 +31,15 @@ void MultiplayerCoin::OnTriggerEnter(engine::Collider& other) {
 }
 
 void MultiplayerCoin::SendReset() {
-    if (NetworkView* view = gameObject().GetComponent<NetworkView>())
-        view->Rpc("SetPosRotNetwork", platform::net::RpcTarget::AllViaServer, {}, true);
+    StartPose::SendReset(gameObject());
 }
 
 void MultiplayerCoin::OnNetworkRpc(const platform::net::RpcCall& call) {
-    if (call.method == "SetPosRotNetwork") SetPosRotNetwork();
+    if (call.method == StartPose::ResetCall) SetPosRotNetwork();
 }
 
 void MultiplayerCoin::SetPosRotNetwork() {
-    gameObject().transform().SetPosition(initialPos_);
-    gameObject().transform().SetEulerAngles(intialRot_);
+    startPose_.Restore(gameObject());
     Show(true);
 }
 

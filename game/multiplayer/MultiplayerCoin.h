@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/multiplayer/NetworkView.h"
-
-#include <glm/glm.hpp>
+#include "game/multiplayer/StartPose.h"
 
 namespace game {
 
@@ -31,8 +30,7 @@ public:
 private:
     void Show(bool visible);
 
-    glm::vec3 initialPos_{0};
-    glm::vec3 intialRot_{0};
+    StartPose startPose_;
 };
 
 }  // namespace game

@@ -19,8 +19,7 @@ void NetworkItemCollission::Describe(engine::TypeBuilder& b) {
 
 void NetworkItemCollission::Start() {
     rigidbody_ = engine::Handle<engine::Rigidbody>(gameObject().GetComponent<engine::Rigidbody>());
-    initialPos_ = gameObject().transform().position();
-    intialRot_ = gameObject().transform().eulerAngles();
+    startPose_.Record(gameObject());
 }
 
 void NetworkItemCollission::OnCollisionEnter(const engine::Collision& collision) {
@@ -41,17 +40,15 @@ void NetworkItemCollission::OnCollisionEnter(const engine::Collision& collision)
 
 void NetworkItemCollission::SendReset() {
     if (!DoResetAfterTime) return;
-    if (NetworkView* view = gameObject().GetComponent<NetworkView>())
-        view->Rpc("SetPosRotNetwork", platform::net::RpcTarget::AllViaServer, {}, true);
+    StartPose::SendReset(gameObject());
 }
 
 void NetworkItemCollission::OnNetworkRpc(const platform::net::RpcCall& call) {
-    if (call.method == "SetPosRotNetwork") SetPosRotNetwork();
+    if (call.method == StartPose::ResetCall) SetPosRotNetwork();
 }
 
 void NetworkItemCollission::SetPosRotNetwork() {
-    gameObject().transform().SetPosition(initialPos_);
-    gameObject().transform().SetEulerAngles(intialRot_);
+    startPose_.Restore(gameObject());
     Collided = false;
 }
 

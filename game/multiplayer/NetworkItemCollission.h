@@ -2,8 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/multiplayer/NetworkView.h"
-
-#include <glm/glm.hpp>
+#include "game/multiplayer/StartPose.h"
 
 namespace engine {
 class Rigidbody;
@@ -41,8 +40,7 @@ public:
 
 private:
     engine::Handle<engine::Rigidbody> rigidbody_;
-    glm::vec3 initialPos_{0};
-    glm::vec3 intialRot_{0};
+    StartPose startPose_;
 };
 
 }  // namespace game
