@@ -12,6 +12,7 @@
 #include "game/multiplayer/MultiplayerTimer.h"
 #include "game/multiplayer/NetSession.h"
 #include "game/multiplayer/NetworkInteraction.h"
+#include "game/multiplayer/NetworkJoystick.h"
 #include "game/multiplayer/NetworkItemCollission.h"
 #include "game/multiplayer/NetworkView.h"
 
@@ -53,6 +54,7 @@ void RegisterMultiplayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<ToggleForNonMultiplayer>();
     registry.Register<NetworkJumpInteraction>();
     registry.Register<NetworkItemInteract>();
+    registry.Register<NetworkJoystick>();
 }
 
 void InstallMultiplayer(engine::Runtime& runtime) {

@@ -7,8 +7,6 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/camera/FollowCamera.h"
-#include "engine/input/OnScreenJoystick.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,9 +19,8 @@
 #include "game/core/SettingsStore.h"
 #include "game/frontend/MenuHandover.h"
 #include "game/multiplayer/CoinsManagerMultiplayer.h"
-#include "game/multiplayer/MultiplayerControls.h"
+#include "game/multiplayer/NetworkJoystick.h"
 #include "game/multiplayer/NetSession.h"
-#include "game/pet/DragMouseOrbit.h"
 #include "game/pet/RigidbodyFPSController.h"
 #include "platform/net/NetClient.h"
 
@@ -134,21 +131,9 @@ void MultiplayerGame::Start() {
                  true);
     netView->Rpc("SetName", RpcTarget::Others, {NetValue(name)}, true);
     engine::Log::Infof("level: {}", scene().name());
-    BindLocalControls();
     InvokeRepeating("UpdateScoreText", 1, 1);
     ShowResults(false);
     started_ = true;
-}
-
-void MultiplayerGame::BindLocalControls() {
-    engine::Transform* pet = &gameObject().transform();
-    if (engine::GameObject* stick = scene().FindByPath("Canvas/Move_Turn_Joystick"))
-        if (auto* joystick = stick->GetComponent<engine::OnScreenJoystick>()) {
-            joystick->HorizontalTarget = pet;
-            joystick->VerticalTarget = pet;
-        }
-    if (auto* follow = scene().FindObjectOfType<engine::FollowCamera>()) follow->SetTarget(pet);
-    if (auto* orbit = scene().FindObjectOfType<DragMouseOrbit>()) orbit->target = pet;
 }
 
 void MultiplayerGame::Update() {
@@ -162,7 +147,7 @@ void MultiplayerGame::Update() {
         if (resultsLeft_ <= 0) {
             ShowResults(false);
             SetOwnScore(0);
-            MultiplayerControls::SetVisible(scene(), true);
+            if (auto* input = gameObject().GetComponent<NetworkJoystick>()) input->ShowUI();
             gameRunning = true;
         }
     }
@@ -273,7 +258,7 @@ void MultiplayerGame::EndGame(int waitSeconds) {
     lastResults_ = GetScores(true);
     resultsLeft_ = static_cast<float>(waitSeconds);
     ShowResults(true);
-    MultiplayerControls::SetVisible(scene(), false);
+    if (auto* input = gameObject().GetComponent<NetworkJoystick>()) input->HideUI();
     engine::Log::Infof("Round over:\n{}", lastResults_);
 }
 

@@ -91,7 +91,6 @@ public:
 
 private:
     void LoadPet(std::string name);
-    void BindLocalControls();
     void ShowResults(bool visible);
     void SetOwnScore(std::int32_t score);
     void PlayOnce(const std::string& clip);

@@ -4,6 +4,8 @@
 
 #include "tests/game/multiplayer/LoopbackRoom.h"
 
+#include "game/multiplayer/NetworkJoystick.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,16 @@ TEST_P(NetworkedPets, EveryCopyShowsItsOwnersChoiceAndALateJoinerTheLastEmoticon
     // The owner's own name tag is never written.
     EXPECT_EQ(alma.PetShowing("Panda")->nameTag(), "");
     EXPECT_FALSE(bruno.PetShowing("Panda")->IsLocal());
+
+    // Jumps show only on the owner's copy, for their own 0.75 seconds.
+    auto& almaInput = *alma.Local()->gameObject().GetComponent<game::NetworkJoystick>();
+    auto& remoteInput = *bruno.PetShowing("Panda")->gameObject().GetComponent<game::NetworkJoystick>();
+    almaInput.NetworkJump();
+    remoteInput.NetworkJump();
+    EXPECT_TRUE(almaInput.isJumping);
+    EXPECT_FALSE(remoteInput.isJumping);
+    alma.harness->RunSeconds(0.8f);
+    EXPECT_FALSE(almaInput.isJumping);
 }
 
 platform::net::LoopbackConditions Lossy() {
