@@ -1,5 +1,6 @@
 #include "game/multiplayer/NetworkView.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
@@ -10,9 +11,17 @@
 #include "platform/net/NetLimits.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kMoveSpeed = "move_speed";
+constexpr const char* kIsJumping = "IsJumping";
+
+}  // namespace
 
 void NetworkView::Describe(engine::TypeBuilder& b) {
-    b.Field("SyncTransform", &NetworkView::SyncTransform).Field("SceneViewId", &NetworkView::SceneViewId);
+    b.Field("SyncTransform", &NetworkView::SyncTransform)
+        .Field("SyncAnimation", &NetworkView::SyncAnimation)
+        .Field("SceneViewId", &NetworkView::SceneViewId);
 }
 
 void NetworkView::Start() {
@@ -24,11 +33,19 @@ void NetworkView::Bind(std::int32_t viewId) {
     viewId_ = viewId;
     NetSession* net = session();
     if (!net || !SyncTransform || !IsMine()) return;
-    engine::Transform* transform = &gameObject().transform();
-    net->client().SetViewWriter(viewId, [transform](platform::net::ByteWriter& out) {
-        out(transform->position());
-        out(transform->rotation());
+    net->client().SetViewWriter(viewId, [this](platform::net::ByteWriter& out) {
+        out(gameObject().transform().position());
+        out(gameObject().transform().rotation());
+        engine::Animator* animator = SyncAnimation ? ModelAnimator() : nullptr;
+        if (!animator) return;
+        out(animator->GetFloat(kMoveSpeed));
+        out(animator->GetBool(kIsJumping));
     });
+}
+
+engine::Animator* NetworkView::ModelAnimator() const {
+    // The chosen pet model is the only active one, so its controller is the first active one.
+    return gameObject().GetComponentInChildren<engine::Animator>();
 }
 
 bool NetworkView::IsMine() const {
@@ -79,8 +96,17 @@ void NetworkView::OnViewState(std::int32_t viewId, std::int32_t, double serverTi
     // A state that does not hold a whole pose is dropped; the next one will do.
     in(pose.position);
     in(pose.rotation);
-    if (!in.Ok() || !in.AtEnd()) return;
+    if (!in.Ok()) return;
     interpolator_.Push(serverTime, pose);
+    if (in.AtEnd() || !SyncAnimation) return;
+    float moveSpeed = 0;
+    bool jumping = false;
+    in(moveSpeed);
+    in(jumping);
+    engine::Animator* animator = ModelAnimator();
+    if (!in.Ok() || !in.AtEnd() || !animator) return;
+    animator->SetFloat(kMoveSpeed, moveSpeed);
+    animator->SetBool(kIsJumping, jumping);
 }
 
 }  // namespace game

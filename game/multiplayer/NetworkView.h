@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 /// Receives the remote calls addressed to an object's networked view.
@@ -26,6 +30,9 @@ public:
     static constexpr std::string_view TypeName = "NetworkView";
     /// Whether the owner's position and rotation are carried to the other copies.
     bool SyncTransform = true;
+    /// Whether the pet model's moving and jumping parameters ("move_speed", "IsJumping") travel
+    /// with the pose.
+    bool SyncAnimation = false;
     /// Id of a view placed in the scene (1 to 999, the same on every client); 0 for the views of
     /// networked objects, which get theirs when they are created.
     int SceneViewId = 0;
@@ -54,6 +61,8 @@ public:
     static void Describe(engine::TypeBuilder& b);
 
 private:
+    engine::Animator* ModelAnimator() const;
+
     std::int32_t viewId_ = 0;
     platform::net::ViewInterpolator interpolator_;
 };

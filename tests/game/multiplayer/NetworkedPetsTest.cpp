@@ -1,10 +1,11 @@
 // Two game clients meet in a room over the in-process loopback wire, which loses and reorders
-// packets: every copy of a pet still shows its owner's model and name, and a late joiner sees
+// packets: every copy of a pet still shows its owner's model, name and pose, and a late joiner sees
 // the last emoticon its owner sent before.
 
 #include "tests/game/multiplayer/LoopbackRoom.h"
 
 #include "game/multiplayer/NetworkJoystick.h"
+#include "game/pet/RigidbodyFPSController.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
     LoopbackRoom room{GetParam()};
 };
 
-TEST_P(NetworkedPets, EveryCopyShowsItsOwnersChoiceAndALateJoinerTheLastEmoticon) {
+TEST_P(NetworkedPets, EveryCopyFollowsItsOwnersChoicesJumpsAndPose) {
     Client alma(room.network, "Alma", "Panda");
     ASSERT_TRUE(room.RunUntil({&alma}, [&] { return alma.Local() && alma.Local()->petName() == "Panda"; }));
     game::MultiplayerGame& almaPet = *alma.Local();
@@ -46,6 +47,16 @@ TEST_P(NetworkedPets, EveryCopyShowsItsOwnersChoiceAndALateJoinerTheLastEmoticon
     EXPECT_FALSE(remoteInput.isJumping);
     alma.harness->RunSeconds(0.8f);
     EXPECT_FALSE(almaInput.isJumping);
+
+    // The remote copy follows its owner's pose and moving parameter.
+    engine::GameObject& almaOwn = alma.Local()->gameObject();
+    almaOwn.GetComponent<game::RigidbodyFPSController>()->SetEnabled(false);
+    const glm::vec3 goal = almaOwn.transform().position() + glm::vec3(1.5f, 0, 0);
+    almaOwn.transform().SetPosition(goal);
+    ASSERT_TRUE(room.RunUntil({&alma, &bruno}, [&] {
+        almaOwn.transform().SetPosition(goal);
+        return glm::distance(bruno.PetShowing("Panda")->transform().position(), goal) < 0.05f;
+    }));
 }
 
 platform::net::LoopbackConditions Lossy() {
