@@ -6,6 +6,7 @@
 #include "engine/scripting/RunSummary.h"
 #include "game/multiplayer/CoinsManagerMultiplayer.h"
 #include "game/multiplayer/LevelLoadCollider.h"
+#include "game/multiplayer/LostConnectionNotice.h"
 #include "game/multiplayer/MultiplayerCoin.h"
 #include "game/multiplayer/MultiplayerGame.h"
 #include "game/multiplayer/MultiplayerGameSetup.h"
@@ -55,6 +56,7 @@ void RegisterMultiplayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<NetworkJumpInteraction>();
     registry.Register<NetworkItemInteract>();
     registry.Register<NetworkJoystick>();
+    registry.Register<LostConnectionNotice>();
 }
 
 void InstallMultiplayer(engine::Runtime& runtime) {

@@ -6,6 +6,7 @@
 
 #include "game/multiplayer/NetworkJoystick.h"
 #include "game/pet/RigidbodyFPSController.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,9 @@ TEST(NetworkSession, ALostConnectionReturnsToTheMenuWithAMessage) {
         alma.harness->Step();
         return alma.harness->runtime().scenes().activeSceneName() == game::NetSession::MenuScene;
     }));
-    EXPECT_NE(alma.session().lostMessage().find("lost"), std::string::npos);
+    alma.harness->Step(2);
+    const auto& notice = alma.harness->Get<engine::Text>("Canvas/LostConnectionNotice");
+    EXPECT_NE(notice.text.find("lost"), std::string::npos) << notice.text;
 }
 
 }  // namespace
