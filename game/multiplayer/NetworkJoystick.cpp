@@ -20,7 +20,8 @@
 namespace game {
 
 void NetworkJoystick::Describe(engine::TypeBuilder& b) {
-    b.Operation("NetworkJump", &NetworkJoystick::NetworkJump)
+    b.Field("JumpingParameter", &NetworkJoystick::JumpingParameter)
+        .Operation("NetworkJump", &NetworkJoystick::NetworkJump)
         .Operation("HitWithPaw", &NetworkJoystick::HitWithPaw)
         .Operation("ShowUI", &NetworkJoystick::ShowUI)
         .Operation("HideUI", &NetworkJoystick::HideUI);
@@ -84,7 +85,7 @@ void NetworkJoystick::NetworkJump() {
     if (!IsLocal()) return;
     ResetIdle();
     isJumping = true;
-    if (engine::Animator* animator = PetAnimator()) animator->SetBool("IsJumping", true);
+    if (engine::Animator* animator = PetAnimator()) animator->SetBool(JumpingParameter, true);
     jumpsLeft_.push_back(JumpSeconds);
 }
 
@@ -97,7 +98,7 @@ void NetworkJoystick::Update() {
     if (ended == jumpsLeft_.end()) return;
     jumpsLeft_.erase(ended, jumpsLeft_.end());
     isJumping = false;
-    if (engine::Animator* animator = PetAnimator()) animator->SetBool("IsJumping", false);
+    if (engine::Animator* animator = PetAnimator()) animator->SetBool(JumpingParameter, false);
 }
 
 void NetworkJoystick::HitWithPaw() {

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "game/pet/JoystickSubscriptions.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     static constexpr float JumpSeconds = 0.75f;
     /// A networked jump animation is in progress.
     bool isJumping = false;
+    /// The pet model's jumping flag (models name it in their controllers).
+    std::string JumpingParameter = "IsJumping";
 
     /// Local pet: restarts the idle timer and shows a jump.
     void NetworkJump();

@@ -14,13 +14,13 @@ namespace game {
 namespace {
 
 constexpr const char* kMoveSpeed = "move_speed";
-constexpr const char* kIsJumping = "IsJumping";
 
 }  // namespace
 
 void NetworkView::Describe(engine::TypeBuilder& b) {
     b.Field("SyncTransform", &NetworkView::SyncTransform)
         .Field("SyncAnimation", &NetworkView::SyncAnimation)
+        .Field("JumpingParameter", &NetworkView::JumpingParameter)
         .Field("SceneViewId", &NetworkView::SceneViewId);
 }
 
@@ -39,7 +39,7 @@ void NetworkView::Bind(std::int32_t viewId) {
         engine::Animator* animator = SyncAnimation ? ModelAnimator() : nullptr;
         if (!animator) return;
         out(animator->GetFloat(kMoveSpeed));
-        out(animator->GetBool(kIsJumping));
+        out(animator->GetBool(JumpingParameter));
     });
 }
 
@@ -106,7 +106,7 @@ void NetworkView::OnViewState(std::int32_t viewId, std::int32_t, double serverTi
     engine::Animator* animator = ModelAnimator();
     if (!in.Ok() || !in.AtEnd() || !animator) return;
     animator->SetFloat(kMoveSpeed, moveSpeed);
-    animator->SetBool(kIsJumping, jumping);
+    animator->SetBool(JumpingParameter, jumping);
 }
 
 }  // namespace game

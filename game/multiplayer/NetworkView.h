@@ -30,9 +30,10 @@ public:
     static constexpr std::string_view TypeName = "NetworkView";
     /// Whether the owner's position and rotation are carried to the other copies.
     bool SyncTransform = true;
-    /// Whether the pet model's moving and jumping parameters ("move_speed", "IsJumping") travel
-    /// with the pose.
+    /// Whether the pet model's moving and jumping parameters travel with the pose.
     bool SyncAnimation = false;
+    /// The model's jumping flag carried with SyncAnimation (beside "move_speed").
+    std::string JumpingParameter = "IsJumping";
     /// Id of a view placed in the scene (1 to 999, the same on every client); 0 for the views of
     /// networked objects, which get theirs when they are created.
     int SceneViewId = 0;

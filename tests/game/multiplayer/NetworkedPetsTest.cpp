@@ -4,9 +4,9 @@
 
 #include "tests/game/multiplayer/LoopbackRoom.h"
 
+#include "engine/ui/Text.h"
 #include "game/multiplayer/NetworkJoystick.h"
 #include "game/pet/RigidbodyFPSController.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
