@@ -22,6 +22,7 @@
 #include "game/multiplayer/NetworkJoystick.h"
 #include "game/multiplayer/NetSession.h"
 #include "game/pet/RigidbodyFPSController.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/net/NetClient.h"
 
 #include <fmt/format.h>
@@ -130,7 +131,8 @@ void MultiplayerGame::Start() {
     netView->Rpc("LoadAccessories", RpcTarget::AllViaServer, {NetValue(pet), NetValue(accessory)},
                  true);
     netView->Rpc("SetName", RpcTarget::Others, {NetValue(name)}, true);
-    engine::Log::Infof("level: {}", scene().name());
+    if (auto* analytics = context().services.Find<platform::Analytics>())
+        analytics->RecordEvent("level", {{"name", scene().name()}});
     InvokeRepeating("UpdateScoreText", 1, 1);
     ShowResults(false);
     started_ = true;
@@ -193,6 +195,16 @@ void MultiplayerGame::LoadPet(std::string name) {
         if (chosen) petName_ = child->gameObject().name;
     }
     if (petName_.empty()) engine::Log::Warningf("No pet model named '{}'", name);
+    UpdateNumPlayers();
+}
+
+void MultiplayerGame::UpdateNumPlayers() {
+    engine::GameObject* label = scene().Find("NumPlayersLabel");
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    NetSession* net = session();
+    if (!text || !net) return;
+    const std::size_t players = net->client().Players().size();
+    text->SetText(players < 2 ? std::string() : fmt::format("{} Players in room.", players));
 }
 
 void MultiplayerGame::ChangeEmoticon(std::string emoticon) {

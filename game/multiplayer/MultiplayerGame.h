@@ -74,6 +74,8 @@ public:
     const std::string& lastResults() const { return lastResults_; }
     /// Rounds that ended on this client during the visit.
     int roundsEnded() const { return roundsEnded_; }
+    /// Shows how many players are in the room (nothing while alone).
+    void UpdateNumPlayers();
     /// Plays one of the bump sounds on the pet.
     void PlayThudSound();
     /// Plays the coin sound on the pet.

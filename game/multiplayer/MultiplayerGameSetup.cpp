@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContext.h"
+#include "engine/core/Services.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/multiplayer/MultiplayerGame.h"
 #include "game/multiplayer/NetSession.h"
 #include "game/multiplayer/NetworkView.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/net/NetClient.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -68,7 +70,8 @@ void MultiplayerGameSetup::JoinRoom() {
         return;
     }
     net->client().JoinOrCreateRoom(roomName, MaxNumPlayers);
-    engine::Log::Infof("custom_multiplayer: {}", scene().name());
+    if (auto* analytics = context().services.Find<platform::Analytics>())
+        analytics->RecordEvent("custom_multiplayer", {{"name", scene().name()}});
 }
 
 void MultiplayerGameSetup::OnJoinFailed(const std::string& reason) {
