@@ -18,6 +18,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/MenuHandover.h"
+#include "game/multiplayer/SceneLabel.h"
 #include "game/multiplayer/CoinsManagerMultiplayer.h"
 #include "game/multiplayer/NetworkJoystick.h"
 #include "game/multiplayer/NetSession.h"
@@ -199,12 +200,11 @@ void MultiplayerGame::LoadPet(std::string name) {
 }
 
 void MultiplayerGame::UpdateNumPlayers() {
-    engine::GameObject* label = scene().Find("NumPlayersLabel");
-    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
     NetSession* net = session();
-    if (!text || !net) return;
+    if (!net) return;
     const std::size_t players = net->client().Players().size();
-    text->SetText(players < 2 ? std::string() : fmt::format("{} Players in room.", players));
+    SceneLabel::Set(scene(), "NumPlayersLabel",
+                    players < 2 ? std::string() : fmt::format("{} Players in room.", players));
 }
 
 void MultiplayerGame::ChangeEmoticon(std::string emoticon) {
@@ -259,8 +259,7 @@ std::string MultiplayerGame::GetScores(bool) const {
 
 void MultiplayerGame::UpdateScoreText() {
     if (!MenuHandover::MultiplayerScoreboard()) return;
-    if (engine::GameObject* label = scene().Find("ScoreText"))
-        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(GetScores(false));
+    SceneLabel::Set(scene(), "ScoreText", GetScores(false));
 }
 
 void MultiplayerGame::EndGame(int waitSeconds) {

@@ -7,8 +7,8 @@
 #include "engine/core/Services.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
-#include "engine/ui/Text.h"
 #include "game/frontend/MenuHandover.h"
+#include "game/multiplayer/SceneLabel.h"
 #include "game/multiplayer/MultiplayerControls.h"
 #include "game/multiplayer/MultiplayerGame.h"
 #include "game/multiplayer/NetSession.h"
@@ -148,16 +148,12 @@ void MultiplayerGameSetup::OnRpc(const platform::net::RpcCall& call) {
 
 void MultiplayerGameSetup::OnPlayerEntered(const platform::net::NetPlayer& member) {
     Meet(member);
-    engine::GameObject* label = scene().Find(kPlayerJoinedLabel);
-    if (!label) return;
-    if (auto* text = label->GetComponent<engine::Text>()) text->SetText("New Player Joined!");
-    Invoke("HidePlayerJoinedText", kPlayerJoinedSeconds);
+    if (SceneLabel::Set(scene(), kPlayerJoinedLabel, "New Player Joined!"))
+        Invoke("HidePlayerJoinedText", kPlayerJoinedSeconds);
 }
 
 void MultiplayerGameSetup::HidePlayerJoinedText() {
-    engine::GameObject* label = scene().Find(kPlayerJoinedLabel);
-    if (!label) return;
-    if (auto* text = label->GetComponent<engine::Text>()) text->SetText("");
+    SceneLabel::Set(scene(), kPlayerJoinedLabel, "");
 }
 
 void MultiplayerGameSetup::DisconnectNetwork() {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "game/multiplayer/SceneLabel.h"
 #include "game/multiplayer/MultiplayerGame.h"
 #include "game/multiplayer/NetSession.h"
 #include "platform/net/NetClient.h"
@@ -78,9 +78,7 @@ void MultiplayerTimer::Update() {
     NetSession* net = session();
     if (StartTime == 0 || !net) return;
     const double remaining = StartTime - net->client().ServerTime() + SecondsPerTurn;
-    if (remaining >= 0)
-        if (engine::GameObject* label = scene().Find("TimerText"))
-            if (auto* text = label->GetComponent<engine::Text>()) text->SetText(ClockText(remaining));
+    if (remaining >= 0) SceneLabel::Set(scene(), "TimerText", ClockText(remaining));
     if (remaining <= 0 && remaining > -1)
         if (MultiplayerGame* local = MultiplayerGame::LocalIn(scene())) local->EndGame(WaitAfterCompleteTime);
     if (remaining <= -WaitAfterCompleteTime && net->client().IsMasterClient() &&
