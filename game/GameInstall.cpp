@@ -11,6 +11,7 @@
 #include "game/interactions/InteractionComponents.h"
 #include "game/minigames/jump/JumpComponents.h"
 #include "game/minigames/swing/SwingComponents.h"
+#include "game/multiplayer/MultiplayerComponents.h"
 #include "game/people/PeopleComponents.h"
 #include "game/pet/PetComponents.h"
 #include "game/playtime/PlayTimeComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterRenderingComponents(registry);
     RegisterSurvivalComponents(registry);
     RegisterCombatComponents(registry);
+    RegisterMultiplayerComponents(registry);
 }
 
 void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) {
@@ -45,6 +47,7 @@ void InstallGame(engine::Runtime& runtime, const engine::EngineOptions& engine) 
     InstallPlayTime(runtime);
     InstallPeople(runtime);
     InstallSurvival(runtime);
+    InstallMultiplayer(runtime);
 }
 
 }  // namespace game

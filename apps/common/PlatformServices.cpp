@@ -3,6 +3,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/PreferenceStore.h"
 #include "game/ads/AdServiceManager.h"
+#include "game/multiplayer/NetSession.h"
+#include "game/multiplayer/ServerAddress.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/RecordingAdvertService.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
@@ -78,4 +80,6 @@ void InstallPlatformServices(engine::Runtime& runtime, const RunOptions& options
     services.Set<platform::Localisation>(
         std::make_shared<platform::TableLocalisation>(runtime.resources(), PlayerLanguage()));
     InstallAdvertising(runtime, options, store);
+    if (auto address = game::ServerAddress::Parse(options.server))
+        if (auto* net = services.Find<game::NetSession>()) net->SetServer(address->host, address->port);
 }

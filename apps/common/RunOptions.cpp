@@ -1,6 +1,7 @@
 #include "RunOptions.h"
 
 #include "engine/calendar/DateTimeFormat.h"
+#include "game/multiplayer/ServerAddress.h"
 #include "platform/web/HttpWebClient.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,15 @@ void AddRunOptions(CLI::App& app, RunOptions& options, std::string& profile, std
                            : "expected http://host[:port], got '" + url + "'";
             },
             "URL", "web base address"));
+    app.add_option("--server", options.server, "the room server of multiplayer scenes, HOST:PORT")
+        ->capture_default_str()
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return game::ServerAddress::Parse(text)
+                           ? std::string()
+                           : "expected HOST:PORT with a port from 1 to 65535, got '" + text + "'";
+            },
+            "HOST:PORT", "room server address"));
 }
 
 void FinishRunOptions(RunOptions& options, const std::string& profile, const std::string& script) {

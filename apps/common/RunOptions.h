@@ -34,6 +34,8 @@ struct RunOptions {
     bool adsAvailable = true;
     /// Base address of the maker's web server ("http://host:port"); empty: offline.
     std::string webBase;
+    /// The room server of multiplayer scenes, HOST:PORT.
+    std::string server = "127.0.0.1:7777";
     /// Whether outside services show themselves on the desktop (advert panels, the clipboard,
     /// the browser) rather than only recording what they were asked.
     bool desktopServices = false;

@@ -10,8 +10,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scripting/RunSummary.h"
 #include "game/GameInstall.h"
+#include "game/multiplayer/NetSession.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     engine::Runtime& runtime = session->runtime();
     const engine::InputScript& script = session->script();
     float elapsed = 0;
+    const auto started = std::chrono::steady_clock::now();
+    const game::NetSession* net = runtime.services().Find<game::NetSession>();
     while (elapsed < kMaxRunSeconds) {
         bool scriptRunning = session->script().Tick(runtime, kFrame);
         if (script.failure()) break;
@@ -52,6 +57,9 @@ int main(int argc, char** argv) {
         // A clock set with --now runs on with the game, as the device's clock would.
         if (options->now) engine::WallClock::Advance(kFrame);
         elapsed += kFrame;
+        // Other players' clients run in real time, so a networked run keeps pace with the clock.
+        if (net && net->Active())
+            std::this_thread::sleep_until(started + std::chrono::duration<float>(elapsed));
     }
     runtime.Flush();
     nlohmann::json summary =

@@ -62,6 +62,7 @@ std::unique_ptr<SceneBuild> Runtime::StartSceneFile(const std::string& name,
 }
 
 void Runtime::Tick(float realSeconds) {
+    for (auto& listener : betweenFramesListeners_) listener();
     Scene* scene = scenes_.activeScene();
     int steps = time_.BeginFrame(realSeconds);
     if (scene) {
@@ -84,6 +85,10 @@ void Runtime::Run(float seconds, float frameSeconds) {
     if (!(frameSeconds > 0)) return;
     auto frames = static_cast<int64_t>(std::llround(seconds / frameSeconds));
     for (int64_t i = 0; i < frames; ++i) Tick(frameSeconds);
+}
+
+void Runtime::AddBetweenFramesListener(std::function<void()> listener) {
+    betweenFramesListeners_.push_back(std::move(listener));
 }
 
 void Runtime::AddFlushListener(std::function<void()> listener) {

@@ -70,6 +70,9 @@ public:
                                       std::vector<std::string>& problems);
     /// Runs one frame of the given real length.
     void Tick(float realSeconds);
+    /// Runs at the start of every frame, before the scene's callbacks (network delivery and the
+    /// like, so that what arrived between frames is seen by the whole frame).
+    void AddBetweenFramesListener(std::function<void()> listener);
     /// Runs frames of a fixed length for a span of real seconds.
     void Run(float seconds, float frameSeconds);
     /// Runs before scene changes and when the app pauses or quits (flushing settings and the like).
@@ -91,6 +94,7 @@ private:
     SceneContext context_;
     std::vector<std::function<std::unique_ptr<SceneSystem>(Scene&)>> systemFactories_;
     std::vector<std::function<void()>> flushListeners_;
+    std::vector<std::function<void()>> betweenFramesListeners_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ namespace game {
 class BuildHouseGame;
 class HouseCameraController;
 class LeaderboardServices;
+class MultiplayerGame;
 class StartUI;
 class SurvivalModeGame;
 class TutorialGame;
@@ -37,6 +38,8 @@ struct GameProcessState {
     std::string customMultiplayerRoomName;
     std::string multiplayerName;
     bool multiplayerScoreboard = false;
+    engine::Handle<MultiplayerGame> multiplayerGame;
+    std::string multiplayerPlayerName;
     bool gameStarted = false;
     bool skipStartPanel = false;
     std::string rateUrl;

@@ -1,6 +1,7 @@
 #include "game/interactions/GiveItemInteraction.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/interactions/InteractionSteps.h"
 #include "game/interactions/SpeechBubble.h"
@@ -14,11 +15,23 @@ void GiveItemInteraction::Start() {
 
 void GiveItemInteraction::HandleInteraction() {
     engine::Log::Info("GiveItemInteraction HandleInteraction");
-    if (engine::GameObject* item = Item.Get()) item->SetActive(true);
+    if (engine::GameObject* item = Item.Get()) {
+        PutInPetsHolder(*item);
+        item->SetActive(true);
+    }
     SpeechBubble::Show(bubble_.Get(), MessageText);
     HandleFollowOnInteraction();
     StartAudio();
     Invoke("HideBubble", 5);
+}
+
+void GiveItemInteraction::PutInPetsHolder(engine::GameObject& item) {
+    engine::GameObject* pet = scene().Find(InteractionSteps::kPetRoot);
+    engine::Transform* holder = pet ? pet->transform().Find(kHolderName) : nullptr;
+    if (!holder || item.transform().parent() == holder) return;
+    item.transform().SetParent(holder, false);
+    item.transform().SetLocalPosition(glm::vec3(0));
+    item.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
 void GiveItemInteraction::HideBubble() {

@@ -9,7 +9,9 @@ class Text;
 namespace game {
 
 /// Shows a hidden item that someone gives the pet, with a message in the speech bubble, and
-/// hands over at once; the bubble hides 5 seconds later.
+/// hands over at once; the bubble hides 5 seconds later. A pet with an "ItemHolder" child
+/// carries the item there; the item lives with the giver until then, so a place's layout needs
+/// no path into the pet.
 class GiveItemInteraction : public Interaction {
 public:
     static constexpr std::string_view TypeName = "GiveItemInteraction";
@@ -30,6 +32,9 @@ public:
     static void Describe(engine::TypeBuilder& b);
 
 private:
+    static constexpr std::string_view kHolderName = "ItemHolder";
+    void PutInPetsHolder(engine::GameObject& item);
+
     engine::Handle<engine::Text> bubble_;
 };
 

@@ -93,6 +93,8 @@ float RigidbodyFPSController::JumpSpeed() const {
 
 void RigidbodyFPSController::Jump() {
     if (JoystickEventAnimator* bridge = joystickEvent.Get()) bridge->HandleJump();
+    // A networked pet shows the jump to the other players (nothing on a single-player pet).
+    gameObject().SendMessage("NetworkJump");
     if (!canJump) return;
     SetVerticalSpeed(JumpSpeed());
     canJump = false;
@@ -117,6 +119,7 @@ void RigidbodyFPSController::SetVerticalSpeed(float speed) {
 }
 
 void RigidbodyFPSController::Punch() {
+    gameObject().SendMessage("HitWithPaw");
     StartRoutine(PunchRoutine());
 }
 

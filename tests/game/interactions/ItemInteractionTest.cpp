@@ -270,23 +270,24 @@ TEST(ItemInteractionTest, ContactComponentsReactByThemselves) {
     EXPECT_TRUE(outfit == "Red" || outfit == "Blue") << outfit;
 }
 
-// The fridge puts food in the pet's mouth; it goes where the pet goes until the bowl takes it,
-// then it falls there and stays. Each of the two scores once; a bowl pressed before the food
-// was given leaves the hidden food with the pet.
+// The fridge puts its food in the pet's mouth; it goes where the pet goes until the bowl takes
+// it, then it falls there and stays. Each of the two scores once; a bowl pressed before the food
+// was given leaves the hidden food in the fridge.
 TEST(ItemInteractionTest, FoodFromTheFridgeIsCarriedToTheBowlAndDropped) {
     InteractionRoom room("Carry.json");
     engine::GameObject& pet = room.Object("CharController");
-    engine::GameObject& sausage = room.Object("CharController/ItemHolder/Sausage");
+    engine::GameObject& sausage = room.Object("Fridge/Sausage");
     engine::GameObject& holder = room.Object("CharController/ItemHolder");
     EXPECT_FALSE(sausage.activeSelf());
     room.Press("Bowl");
     room.RunSeconds(0.3f);
-    EXPECT_EQ(sausage.transform().parent(), &holder.transform());
-    EXPECT_TRUE(room.Get<engine::Rigidbody>("CharController/ItemHolder/Sausage").IsKinematic);
+    EXPECT_EQ(sausage.transform().parent(), &room.Object("Fridge").transform());
+    EXPECT_TRUE(sausage.GetComponent<engine::Rigidbody>()->IsKinematic);
 
     room.Press("Fridge");
     room.Step();
     EXPECT_TRUE(sausage.activeSelf());
+    EXPECT_EQ(sausage.transform().parent(), &holder.transform());
     EXPECT_EQ(Bubble(room).text, "A sausage!");
     pet.transform().SetPosition({3, 0.5, -0.45});
     room.Step();
