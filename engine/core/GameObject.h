@@ -109,8 +109,8 @@ public:
 
     /// The prefab this object was made from, for saving (empty if none).
     std::string prefabSource;
-    /// The field overrides its scene data gave the prefab instance, for saving.
-    nlohmann::json prefabOverrides;
+    /// The field overrides its scene data gave the prefab instance, for saving (null if none).
+    std::shared_ptr<const nlohmann::json> prefabOverrides;
 
 private:
     friend class Scene;

@@ -1,5 +1,7 @@
 #include "engine/data/JsonNumber.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -3,9 +3,9 @@
 #include "engine/core/Variant.h"
 #include "engine/data/FieldCodec.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -22,8 +22,8 @@ struct RecordMember {
     std::string_view name;
     /// Reads the member from its value.
     std::function<void(S&, const nlohmann::json&, ReadContext&)> read;
-    /// Writes the member.
-    std::function<nlohmann::json(const S&, WriteContext&)> write;
+    /// Writes the member into a value.
+    std::function<void(const S&, nlohmann::json&, WriteContext&)> write;
 };
 
 /// A record member stored in a data member, read and written with that member's field codec.
@@ -33,8 +33,8 @@ RecordMember<S> Member(std::string_view name, V S::*member) {
                            [member](S& record, const nlohmann::json& value, ReadContext& context) {
                                FieldCodec<V>::Read(value, record.*member, context);
                            },
-                           [member](const S& record, WriteContext& context) {
-                               return FieldCodec<V>::Write(record.*member, context);
+                           [member](const S& record, nlohmann::json& out, WriteContext& context) {
+                               FieldCodec<V>::Write(record.*member, out, context);
                            }};
 }
 
@@ -48,25 +48,20 @@ concept Record = requires {
 template <class S>
 struct FieldCodec<S, std::enable_if_t<Record<S>>> {
     static void Read(const nlohmann::json& value, S& out, ReadContext& context) {
-        if (!value.is_object()) {
-            context.Error("expected an object, got " + detail::KindOf(value));
-            return;
-        }
         const auto& members = S::Members();
-        for (const auto& [key, item] : value.items()) {
+        detail::ForEachMember(value, context, [&](const std::string& key, const nlohmann::json& item) {
             auto member = std::find_if(members.begin(), members.end(),
                                        [&](const RecordMember<S>& m) { return m.name == key; });
             if (member == members.end())
-                context.Error(fmt::format("unknown key '{}'", key));
+                context.Error("unknown key '" + key + "'");
             else
                 member->read(out, item, context);
-        }
+        });
     }
-    static nlohmann::json Write(const S& value, WriteContext& context) {
-        nlohmann::json object = nlohmann::json::object();
+    static void Write(const S& value, nlohmann::json& out, WriteContext& context) {
+        detail::MakeObject(out);
         for (const auto& member : S::Members())
-            object[std::string(member.name)] = member.write(value, context);
-        return object;
+            member.write(value, detail::MemberSlot(out, member.name), context);
     }
 };
 
@@ -75,46 +70,25 @@ template <class V>
 struct FieldCodec<std::map<std::string, V, std::less<>>> {
     using Map = std::map<std::string, V, std::less<>>;
     static void Read(const nlohmann::json& value, Map& out, ReadContext& context) {
-        if (!value.is_object()) {
-            context.Error("expected an object, got " + detail::KindOf(value));
-            return;
-        }
-        out.clear();
-        for (const auto& [key, item] : value.items()) FieldCodec<V>::Read(item, out[key], context);
+        Map read;  // the nodes move with the map, so deferred references into it stay valid
+        if (detail::ForEachMember(value, context,
+                                  [&](const std::string& key, const nlohmann::json& item) {
+                                      FieldCodec<V>::Read(item, read[key], context);
+                                  }))
+            out = std::move(read);
     }
-    static nlohmann::json Write(const Map& value, WriteContext& context) {
-        nlohmann::json object = nlohmann::json::object();
-        for (const auto& [key, item] : value) object[key] = FieldCodec<V>::Write(item, context);
-        return object;
+    static void Write(const Map& value, nlohmann::json& out, WriteContext& context) {
+        detail::MakeObject(out);
+        for (const auto& [key, item] : value)
+            FieldCodec<V>::Write(item, detail::MemberSlot(out, key), context);
     }
 };
 
 /// Message arguments as plain JSON values: null, a boolean, an integer, a number or a text.
 template <>
 struct FieldCodec<Variant> {
-    static void Read(const nlohmann::json& value, Variant& out, ReadContext& context) {
-        if (value.is_null())
-            out = std::monostate{};
-        else if (value.is_boolean())
-            out = value.get<bool>();
-        else if (std::optional<int> integer = JsonNumber::Int32(value))
-            out = *integer;
-        else if (std::optional<float> number = JsonNumber::Float(value))
-            out = *number;
-        else if (value.is_number())
-            context.Error("number out of range");
-        else if (value.is_string())
-            out = value.get<std::string>();
-        else
-            context.Error("expected a boolean, number, text or null, got " + detail::KindOf(value));
-    }
-    static nlohmann::json Write(const Variant& value, WriteContext&) {
-        if (const bool* b = std::get_if<bool>(&value)) return *b;
-        if (const int* i = std::get_if<int>(&value)) return *i;
-        if (const float* f = std::get_if<float>(&value)) return detail::CleanFloat(*f);
-        if (const std::string* s = std::get_if<std::string>(&value)) return *s;
-        return nullptr;
-    }
+    static void Read(const nlohmann::json& value, Variant& out, ReadContext& context);
+    static void Write(const Variant& value, nlohmann::json& out, WriteContext& context);
 };
 
 }  // namespace engine

@@ -259,7 +259,7 @@ void SceneLoader::ReadOverrides(const nlohmann::json& overrides, GameObject& ins
             }
         }
     }
-    instance.prefabOverrides = overrides;
+    instance.prefabOverrides = std::make_shared<const nlohmann::json>(overrides);
     context.SetObject(path);
 }
 

@@ -9,11 +9,12 @@ namespace {
 
 void WritePose(const Transform& transform, nlohmann::json& out, WriteContext& context) {
     if (transform.localPosition() != glm::vec3(0))
-        out["position"] = FieldCodec<glm::vec3>::Write(transform.localPosition(), context);
-    nlohmann::json rotation = FieldCodec<glm::quat>::Write(transform.localRotation(), context);
+        FieldCodec<glm::vec3>::Write(transform.localPosition(), out["position"], context);
+    nlohmann::json rotation;
+    FieldCodec<glm::quat>::Write(transform.localRotation(), rotation, context);
     if (rotation != nlohmann::json::array({0, 0, 0})) out["rotation"] = rotation;
     if (transform.localScale() != glm::vec3(1))
-        out["scale"] = FieldCodec<glm::vec3>::Write(transform.localScale(), context);
+        FieldCodec<glm::vec3>::Write(transform.localScale(), out["scale"], context);
 }
 
 nlohmann::json WriteComponent(const Component& component, WriteContext& context) {
@@ -57,7 +58,8 @@ nlohmann::json SceneWriter::WriteObject(const GameObject& object, WriteContext& 
     if (!object.activeSelf()) out["active"] = false;
     WritePose(object.transform(), out, context);
     if (!object.prefabSource.empty()) {
-        if (!object.prefabOverrides.is_null()) out["overrides"] = object.prefabOverrides;
+        if (object.prefabOverrides && !object.prefabOverrides->is_null())
+            out["overrides"] = *object.prefabOverrides;
         return out;
     }
     nlohmann::json components = nlohmann::json::array();

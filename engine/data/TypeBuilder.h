@@ -7,6 +7,9 @@
 #include "engine/data/FieldTypeName.h"
 
 #include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -23,18 +26,17 @@ public:
     /// Declares a field stored in a member (of the class or one of its bases).
     template <class V, class C>
     TypeBuilder& Field(std::string_view name, V C::*member, FieldFlags flags = FieldFlags::None) {
-        FieldInfo info;
-        info.name = std::string(name);
-        info.required = flags == FieldFlags::Required;
-        info.type = FieldTypeName<V>();
-        info.read = [member](Component& component, const nlohmann::json& value,
-                             ReadContext& context) {
-            FieldCodec<V>::Read(value, static_cast<C&>(component).*member, context);
-        };
-        info.write = [member](const Component& component, WriteContext& context) {
-            return FieldCodec<V>::Write(static_cast<const C&>(component).*member, context);
-        };
-        type_.fields.push_back(std::move(info));
+        AddField(
+            name, flags, FieldTypeName<V>(),
+            [member](Component& component) -> void* {
+                return &(static_cast<C&>(component).*member);
+            },
+            [](const nlohmann::json& value, void* field, ReadContext& context) {
+                FieldCodec<V>::Read(value, *static_cast<V*>(field), context);
+            },
+            [](const void* field, nlohmann::json& out, WriteContext& context) {
+                FieldCodec<V>::Write(*static_cast<const V*>(field), out, context);
+            });
         return *this;
     }
 
@@ -68,6 +70,16 @@ public:
     }
 
 private:
+    /// Reads a field's value from scene data into the field.
+    using ReadField = void (*)(const nlohmann::json& value, void* field, ReadContext& context);
+    /// Writes a field's value into a JSON value.
+    using WriteField = void (*)(const void* field, nlohmann::json& out, WriteContext& context);
+
+    // Builds the field's readers and writers once here, so the headers that declare fields need
+    // neither the JSON library nor a copy of the std::function machinery per field type.
+    void AddField(std::string_view name, FieldFlags flags, std::string type,
+                  std::function<void*(Component&)> locate, ReadField read, WriteField write);
+
     ComponentType& type_;
 };
 

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
 ImVec2 At(ImVec2 centre, float radius, float x, float y) {
     return {centre.x + x * radius, centre.y + y * radius};
 }
@@ -84,7 +82,8 @@ void UiPainterIcons::Diamond(ImDrawList& draw, ImVec2 centre, float radius, cons
 void UiPainterIcons::Star(ImDrawList& draw, ImVec2 centre, float radius, const Color& color) {
     ImVec2 points[10];
     for (int i = 0; i < 10; ++i) {
-        float angle = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        float angle =
+            -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
         float reach = i % 2 == 0 ? 0.95f : 0.42f;
         points[i] = At(centre, radius, reach * std::cos(angle), reach * std::sin(angle));
     }
@@ -116,7 +115,8 @@ void UiPainterIcons::Speaker(ImDrawList& draw, ImVec2 centre, float radius, cons
                            At(centre, radius, 0.05f, 0.7f), At(centre, radius, -0.45f, 0.28f)};
     draw.AddConvexPolyFilled(cone, 4, fill);
     for (float reach : {0.45f, 0.75f}) {
-        draw.PathArcTo(At(centre, radius, 0.05f, 0), radius * reach, -kPi / 4, kPi / 4, 12);
+        draw.PathArcTo(At(centre, radius, 0.05f, 0), radius * reach, -std::numbers::pi_v<float> / 4,
+                       std::numbers::pi_v<float> / 4, 12);
         draw.PathStroke(fill, 0, radius * 0.12f);
     }
 }

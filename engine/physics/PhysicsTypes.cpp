@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <utility>
 
@@ -45,12 +46,11 @@ void FieldCodec<RigidbodyConstraints>::Read(const nlohmann::json& value, Rigidbo
     out.bits = bits;
 }
 
-nlohmann::json FieldCodec<RigidbodyConstraints>::Write(const RigidbodyConstraints& value,
-                                                       WriteContext&) {
-    nlohmann::json names = nlohmann::json::array();
+void FieldCodec<RigidbodyConstraints>::Write(const RigidbodyConstraints& value, nlohmann::json& out,
+                                             WriteContext&) {
+    out = nlohmann::json::array();
     for (size_t i = 0; i < 6; ++i)
-        if (value.bits & kConstraintNames[i].second) names.push_back(kConstraintNames[i].first);
-    return names;
+        if (value.bits & kConstraintNames[i].second) out.push_back(kConstraintNames[i].first);
 }
 
 void FieldCodec<PhysicMaterial>::Read(const nlohmann::json& value, PhysicMaterial& out,
@@ -71,9 +71,10 @@ void FieldCodec<PhysicMaterial>::Read(const nlohmann::json& value, PhysicMateria
     }
 }
 
-nlohmann::json FieldCodec<PhysicMaterial>::Write(const PhysicMaterial& value, WriteContext&) {
-    return {{"friction", detail::CleanFloat(value.friction)},
-            {"bounce", detail::CleanFloat(value.bounce)}};
+void FieldCodec<PhysicMaterial>::Write(const PhysicMaterial& value, nlohmann::json& out,
+                                       WriteContext&) {
+    out = {{"friction", detail::CleanFloat(value.friction)},
+           {"bounce", detail::CleanFloat(value.bounce)}};
 }
 
 }  // namespace engine

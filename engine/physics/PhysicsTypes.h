@@ -49,7 +49,7 @@ struct RigidbodyConstraints {
 template <>
 struct FieldCodec<RigidbodyConstraints> {
     static void Read(const nlohmann::json& value, RigidbodyConstraints& out, ReadContext& context);
-    static nlohmann::json Write(const RigidbodyConstraints& value, WriteContext& context);
+    static void Write(const RigidbodyConstraints& value, nlohmann::json& out, WriteContext& context);
 };
 
 /// Surface response of a collider.
@@ -64,7 +64,7 @@ struct PhysicMaterial {
 template <>
 struct FieldCodec<PhysicMaterial> {
     static void Read(const nlohmann::json& value, PhysicMaterial& out, ReadContext& context);
-    static nlohmann::json Write(const PhysicMaterial& value, WriteContext& context);
+    static void Write(const PhysicMaterial& value, nlohmann::json& out, WriteContext& context);
 };
 
 /// Layer masks: bit n selects layer n.

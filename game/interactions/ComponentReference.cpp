@@ -3,6 +3,7 @@
 #include "engine/data/ReadContext.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -37,13 +38,12 @@ void FieldCodec<game::ComponentReference>::Read(const nlohmann::json& value,
     });
 }
 
-nlohmann::json FieldCodec<game::ComponentReference>::Write(const game::ComponentReference& value,
-                                                           WriteContext& context) {
+void FieldCodec<game::ComponentReference>::Write(const game::ComponentReference& value,
+                                                 nlohmann::json& out, WriteContext& context) {
     Component* component = value.Get();
-    nlohmann::json path =
-        detail::WritePath(component ? &component->gameObject() : nullptr, context);
-    if (!component) return path;
-    return {{"object", path}, {"type", component->type().name}};
+    nlohmann::json path;
+    detail::WritePath(component ? &component->gameObject() : nullptr, path, context);
+    out = component ? nlohmann::json{{"object", path}, {"type", component->type().name}} : path;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ struct FieldCodec<game::ComponentReference> {
     static void Read(const nlohmann::json& value, game::ComponentReference& out,
                      ReadContext& context);
     /// Writes the object's path and the component's type.
-    static nlohmann::json Write(const game::ComponentReference& value, WriteContext& context);
+    static void Write(const game::ComponentReference& value, nlohmann::json& out,
+                      WriteContext& context);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "platform/net/EnetClientTransport.h"
 #include "platform/net/MessageCodec.h"
+#include "platform/net/Overloaded.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +11,6 @@
 
 namespace platform::net {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 // Clock probes: a quick series right after connecting, then a slow refresh.
 constexpr int kQuickProbes = 8;

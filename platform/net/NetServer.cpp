@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/net/MessageCodec.h"
+#include "platform/net/Overloaded.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +11,6 @@
 
 namespace platform::net {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 // Idle connections are looked for this often.
 constexpr double kIdleCheckInterval = 0.25;

@@ -23,7 +23,7 @@ std::string Script(const std::string& name) {
     return std::string(" --script ") + DRAVENTA_CONTENT_DIR + "/scripts/" + name;
 }
 
-bool Owns(const nlohmann::json& summary, const std::string& item) {
+bool OwnsItem(const nlohmann::json& summary, const std::string& item) {
     const auto& owned = summary["owned"];
     return std::find(owned.begin(), owned.end(), item) != owned.end();
 }
@@ -34,7 +34,7 @@ TEST(RewardsRun, TheThirdDayOfPlayBringsItsCoinsAndEveryEarlierReward) {
     EXPECT_EQ(first["coins"], 400) << "the first-start gift only";
     const nlohmann::json third = RunAt(profile, "2027-01-03T10:00:00Z", "--scene Loading --seconds 20");
     EXPECT_EQ(third["scene"], "DavIruStart");
-    EXPECT_TRUE(Owns(third, "accs_nerdglasses"));
+    EXPECT_TRUE(OwnsItem(third, "accs_nerdglasses"));
     EXPECT_EQ(third["coins"], 5400);
 }
 
@@ -42,7 +42,7 @@ TEST(RewardsRun, TheClockMovedOnInTheMenuOpensTheNextDayAndMovedBackPaysNothing)
     testing_support::TempDir profile;
     const nlohmann::json summary =
         RunAt(profile, "2027-01-01T10:00:00Z", "--scene Loading" + Script("daily-rewards.jsonl"));
-    EXPECT_TRUE(Owns(summary, "accs_nerdglasses"));
+    EXPECT_TRUE(OwnsItem(summary, "accs_nerdglasses"));
     EXPECT_EQ(summary["coins"], 400);
     EXPECT_EQ(summary["diamonds"], 5);
 }

@@ -13,10 +13,10 @@ namespace {
 
 using testing_support::SceneHarness;
 
-constexpr const char* kScene = R"({"objects": [{"name": "Box"}]})";
+constexpr const char* kBoxScene = R"({"objects": [{"name": "Box"}]})";
 
 TEST(Tweens, MoveReachesItsTargetOnTimeAndCallsBack) {
-    SceneHarness harness(kScene);
+    SceneHarness harness(kBoxScene);
     engine::Transform& box = harness.Object("Box").transform();
     int completed = 0;
     harness.scene().tweens().Move(box, {10, 0, 0}, 1).SetDelay(0.5f).OnComplete([&] {
@@ -33,7 +33,7 @@ TEST(Tweens, MoveReachesItsTargetOnTimeAndCallsBack) {
 }
 
 TEST(Tweens, PingPongLoopsAndTimeScaleZeroHoldsThem) {
-    SceneHarness harness(kScene);
+    SceneHarness harness(kBoxScene);
     engine::Transform& box = harness.Object("Box").transform();
     harness.scene().tweens().Scale(box, {3, 3, 3}, 1).SetLoops(-1, engine::LoopType::PingPong);
     harness.RunSeconds(1.5f);
@@ -44,7 +44,7 @@ TEST(Tweens, PingPongLoopsAndTimeScaleZeroHoldsThem) {
 }
 
 TEST(Tweens, EndSilentlyWhenTheirObjectIsDestroyed) {
-    SceneHarness harness(kScene);
+    SceneHarness harness(kBoxScene);
     bool completed = false;
     harness.scene().tweens().Move(harness.Object("Box").transform(), {1, 0, 0}, 1).OnComplete([&] {
         completed = true;

@@ -25,7 +25,7 @@ public:
     }
 };
 
-SceneHarness::Options WithLog() {
+SceneHarness::Options WithReachLog() {
     SceneHarness::Options options;
     options.installGame = false;
     options.registerTypes = [](engine::ComponentRegistry& r) { r.Register<ReachLog>(); };
@@ -40,7 +40,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 TEST(SplineAnimatorTest, ReachesTheEndAfterItsDurationThroughEveryPoint) {
     SceneHarness h(R"({"objects": [{"name": "Tank", "components": [{"type": "SplineAnimator",
         "points": [[0, 0, 0], [10, 0, 0], [10, 0, 10]], "duration": 2}]}]})",
-                   WithLog());
+                   WithReachLog());
     auto& spline = h.Get<engine::SplineAnimator>("Tank");
     auto& tank = h.Object("Tank").transform();
     h.RunSeconds(1);
@@ -82,7 +82,7 @@ TEST(SplineAnimatorTest, AnnouncesTheEndOfAPathPlayedOnce) {
 TEST(SplineAnimatorTest, PingPongTurnsBackAndStopHolds) {
     SceneHarness h(R"({"objects": [{"name": "Skater", "components": [{"type": "SplineAnimator",
         "points": [[0, 0, 0], [4, 0, 0]], "duration": 1, "mode": "PingPong"}]}]})",
-                   WithLog());
+                   WithReachLog());
     auto& skater = h.Object("Skater").transform();
     h.RunSeconds(1.5f);
     ExpectNear(skater.position(), {2, 0, 0}, 1e-3f);
@@ -100,7 +100,7 @@ TEST(WaypointMoverTest, ReachesEachWaypointAtDistanceOverSpeed) {
         {"name": "Bus", "components": [{"type": "ReachLog"}, {"type": "WaypointMover",
             "waypoints": ["A", "B"], "speed": 2}]}
     ]})",
-                   WithLog());
+                   WithReachLog());
     h.RunSeconds(6);
     const auto& log = h.Get<ReachLog>("Bus");
     ASSERT_EQ(log.reached.size(), 2u);
@@ -119,7 +119,7 @@ TEST(WaypointMoverTest, LoopingGoesRoundAgain) {
         {"name": "Fly", "components": [{"type": "ReachLog"}, {"type": "WaypointMover",
             "waypoints": ["A", "B"], "speed": 1, "loop": true}]}
     ]})",
-                   WithLog());
+                   WithReachLog());
     h.RunSeconds(4.5f);
     EXPECT_EQ(h.Get<ReachLog>("Fly").reached.size(), 4u);
     EXPECT_FALSE(h.Get<ReachLog>("Fly").done);

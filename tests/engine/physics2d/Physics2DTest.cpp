@@ -43,7 +43,7 @@ private:
     }
 };
 
-SceneHarness::Options WithRecorder() {
+SceneHarness::Options WithRecorder2D() {
     SceneHarness::Options options;
     options.registerTypes = [](engine::ComponentRegistry& r) { r.Register<Recorder2D>(); };
     return options;
@@ -52,15 +52,15 @@ SceneHarness::Options WithRecorder() {
 constexpr const char* kGround = R"({"name": "Ground", "position": [0, -0.5, 0], "components": [
     {"type": "BoxCollider2D", "Size": [20, 1]}, {"type": "Recorder2D"}]})";
 
-std::string Scene(const std::string& objects) {
+std::string SceneOnGround(const std::string& objects) {
     return std::string(R"({"objects": [)") + kGround + "," + objects + "]}";
 }
 
 TEST(Physics2D, BallDroppedOnGroundRestsOnItAndReportsTheContact) {
-    SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 3, 5], "components": [
+    SceneHarness h(SceneOnGround(R"({"name": "Ball", "position": [0, 3, 5], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "Radius": 0.5},
         {"type": "Recorder2D"}]})"),
-                   WithRecorder());
+                   WithRecorder2D());
     h.RunSeconds(3);
     glm::vec3 p = h.Object("Ball").transform().position();
     EXPECT_NEAR(p.y, 0.5f, 0.02f);
@@ -80,7 +80,7 @@ TEST(Physics2D, TriggerFiresEnterAndExitOnceForABodyPassingThrough) {
             "IsTrigger": true}, {"type": "Recorder2D"}]},
         {"name": "Ball", "position": [0, 3, 0], "components": [{"type": "Rigidbody2D"},
             {"type": "CircleCollider2D", "Radius": 0.3}, {"type": "Recorder2D"}]}]})",
-                   WithRecorder());
+                   WithRecorder2D());
     h.RunSeconds(2);
     for (const char* name : {"Gate", "Ball"}) {
         auto& recorder = h.Get<Recorder2D>(name);
@@ -125,10 +125,10 @@ TEST(Physics2D, AForceInTheFrameABodyTurnsDynamicPushesIt) {
 }
 
 TEST(Physics2D, DestroyingAnObjectFromItsOwnContactCallbackIsSafe) {
-    SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 2, 0], "components": [
+    SceneHarness h(SceneOnGround(R"({"name": "Ball", "position": [0, 2, 0], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D"},
         {"type": "Recorder2D", "DestroySelf": true}]})"),
-                   WithRecorder());
+                   WithRecorder2D());
     h.RunSeconds(1.5f);
     EXPECT_EQ(h.scene().FindByPath("Ball"), nullptr);
     EXPECT_EQ(h.Get<Recorder2D>("Ground").counts["CollisionEnter"], 1);
@@ -136,10 +136,10 @@ TEST(Physics2D, DestroyingAnObjectFromItsOwnContactCallbackIsSafe) {
 
 TEST(Physics2D, BadShapesAndMassesAreLoggedWithTheObject) {
     engine::LogCapture log;
-    SceneHarness h(Scene(R"({"name": "Odd", "position": [0, 2, 0], "components": [
+    SceneHarness h(SceneOnGround(R"({"name": "Odd", "position": [0, 2, 0], "components": [
         {"type": "Rigidbody2D", "Mass": -2}, {"type": "BoxCollider2D", "Size": [0, 1]},
         {"type": "CircleCollider2D"}]})"),
-                   WithRecorder());
+                   WithRecorder2D());
     h.RunSeconds(0.5f);
     EXPECT_TRUE(log.Contains("BoxCollider2D on 'Odd': size (0, 1) must be positive"));
     EXPECT_TRUE(log.Contains("Rigidbody2D on 'Odd': mass -2 must be positive"));
@@ -147,9 +147,9 @@ TEST(Physics2D, BadShapesAndMassesAreLoggedWithTheObject) {
 }
 
 TEST(Physics2D, WithoutAWorldBodiesLoadAndStayPut) {
-    SceneHarness::Options options = WithRecorder();
+    SceneHarness::Options options = WithRecorder2D();
     options.installGame = false;
-    SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 3, 0], "components": [
+    SceneHarness h(SceneOnGround(R"({"name": "Ball", "position": [0, 3, 0], "components": [
         {"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}]})"),
                    options);
     EXPECT_EQ(h.scene().FindSystem<engine::Physics2DWorld>(), nullptr);

@@ -5,10 +5,6 @@ namespace {
 
 using interaction_testing::InteractionRoom;
 
-engine::Transform* CameraTarget(InteractionRoom& room) {
-    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
-}
-
 // Switch enables the lamp's waiting interaction and hands over to Curtain, which waits half a
 // second for Window; Window shows the bird after 0.2 s, retires, and hands over to Firework once
 // the camera is back after 1 s; Firework lights its sparks and hands over to Igniter, which

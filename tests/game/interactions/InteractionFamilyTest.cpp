@@ -10,9 +10,6 @@ namespace {
 
 using interaction_testing::InteractionRoom;
 
-engine::Transform* CameraTarget(InteractionRoom& room) {
-    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
-}
 engine::Transform* Pet(InteractionRoom& room) {
     return &room.Object("CharController").transform();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/FollowCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
@@ -166,6 +167,11 @@ struct InteractionCase {
     const char* logLine;
     std::function<void(InteractionRoom&)> check;
 };
+
+/// The transform the house camera rig follows.
+inline engine::Transform* CameraTarget(InteractionRoom& room) {
+    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
+}
 
 /// Plays each row in a fresh room of a fixture scene; no row may log a warning.
 inline void RunInteractionCases(const std::string& fixture,

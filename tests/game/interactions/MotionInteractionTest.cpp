@@ -16,10 +16,6 @@ namespace {
 
 using interaction_testing::InteractionRoom;
 
-engine::Transform* CameraTarget(InteractionRoom& room) {
-    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
-}
-
 float DegreesTurned(const engine::Transform& t) {
     return glm::degrees(glm::angle(t.localRotation()));
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kSwingFrame = 0.02f;
 
 std::string ContentFile(const std::string& path) {
     std::ifstream file(std::string(DRAVENTA_CONTENT_DIR) + "/" + path);
@@ -46,7 +46,7 @@ protected:
         game::RegisterGameScriptSteps(script);
         std::string problem;
         EXPECT_TRUE(script.Parse(scriptText, "round.jsonl", problem)) << problem;
-        while (script.Tick(runtime_, kFrame)) runtime_.Tick(kFrame);
+        while (script.Tick(runtime_, kSwingFrame)) runtime_.Tick(kSwingFrame);
         return script.failure().value_or("");
     }
     // Taps a 3D button of the game-over screen at the screen point where the camera shows it.
@@ -57,12 +57,12 @@ protected:
         const glm::vec3 screen =
             engine::Camera::Main(scene)->WorldToScreenPoint(button->transform().position());
         runtime_.input().BeginTouch(7, {screen.x, screen.y});
-        runtime_.Tick(kFrame);
+        runtime_.Tick(kSwingFrame);
         runtime_.input().EndTouch(7, {screen.x, screen.y});
-        runtime_.Tick(kFrame);
+        runtime_.Tick(kSwingFrame);
     }
     void RunSeconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) runtime_.Tick(kFrame);
+        for (float t = 0; t < seconds; t += kSwingFrame) runtime_.Tick(kSwingFrame);
     }
     nlohmann::json Summary() {
         return runtime_.services().GetOrCreate<engine::RunSummary>().Build(runtime_, log_);
@@ -113,7 +113,7 @@ TEST_F(SwingRoundTest, WithoutATapTheCatWalksOffTheEdgeAndTheBestIsNeverLowered)
 TEST_F(SwingRoundTest, TheMenuShowsTheBestScoreAndItsPlayButtonStartsTheGame) {
     game::SettingsStore::SetInt("bestScore", 7);
     ASSERT_TRUE(runtime_.scenes().LoadNow("CatSwingMenu"));
-    runtime_.Tick(kFrame);
+    runtime_.Tick(kSwingFrame);
     EXPECT_EQ(runtime_.activeScene()->FindByPath("Canvas/Best")->GetComponent<engine::Text>()->text,
               "7");
     TapButton("btnPlay");
@@ -123,7 +123,7 @@ TEST_F(SwingRoundTest, TheMenuShowsTheBestScoreAndItsPlayButtonStartsTheGame) {
 
 TEST_F(SwingRoundTest, TheMenuExitGoesBackThroughTheLoadingScene) {
     ASSERT_TRUE(runtime_.scenes().LoadNow("CatSwingMenu"));
-    runtime_.Tick(kFrame);
+    runtime_.Tick(kSwingFrame);
     TapButton("btnExit");
     RunSeconds(0.8f);
     EXPECT_EQ(runtime_.activeScene()->name(), "CatSwingMenu");
