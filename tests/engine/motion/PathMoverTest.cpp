@@ -63,7 +63,7 @@ TEST(SplineAnimatorTest, AnnouncesTheEndOfAPathPlayedOnce) {
             "points": [[0, 0, 0], [2, 0, 0]], "duration": 1}]},
         {"name": "Looper", "components": [{"type": "SplineAnimator",
             "points": [[0, 0, 0], [2, 0, 0]], "duration": 1, "mode": "Loop"}]}]})",
-                   WithLog());
+                   WithReachLog());
     int walks = 0, loops = 0;
     auto& walker = h.Get<engine::SplineAnimator>("Walker");
     const int subscription = walker.SubscribeCompleted([&walks] { ++walks; });

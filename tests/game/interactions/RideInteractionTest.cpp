@@ -35,9 +35,6 @@ bool PetKinematic(InteractionRoom& room) {
 engine::OnScreenJoystick& Joystick(InteractionRoom& room) {
     return room.Get<engine::OnScreenJoystick>("Move_Turn_Joystick");
 }
-engine::Transform* CameraTarget(InteractionRoom& room) {
-    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
-}
 std::string Bubble(InteractionRoom& room) {
     return room.Get<engine::Text>("UI/GameTalkText").text;
 }

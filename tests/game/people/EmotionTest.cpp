@@ -25,9 +25,6 @@ bool Triggered(InteractionRoom& room, const char* path, const char* trigger) {
 bool ExclamationShown(InteractionRoom& room) {
     return room.Object("UI/Exclamation").activeSelf();
 }
-engine::Transform* CameraTarget(InteractionRoom& room) {
-    return room.Get<engine::FollowCamera>("Multipurpose Camera Rig").target.Get();
-}
 
 // A second vase only logs: the mom plays her emotion once, after its delay, facing the pet and
 // putting her activity away.
