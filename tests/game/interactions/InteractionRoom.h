@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/settings/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "game/GameInstall.h"
 #include "game/core/Game.h"
 #include "game/core/LeaderboardServices.h"
@@ -167,6 +168,11 @@ struct InteractionCase {
     const char* logLine;
     std::function<void(InteractionRoom&)> check;
 };
+
+/// The shared speech bubble of a fixture scene.
+inline engine::Text& Bubble(InteractionRoom& room) {
+    return room.Get<engine::Text>("UI/GameTalkText");
+}
 
 /// The transform the house camera rig follows.
 inline engine::Transform* CameraTarget(InteractionRoom& room) {

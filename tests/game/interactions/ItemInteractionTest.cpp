@@ -21,9 +21,6 @@ namespace {
 
 using interaction_testing::InteractionRoom;
 
-engine::Text& Bubble(InteractionRoom& room) {
-    return room.Get<engine::Text>("UI/GameTalkText");
-}
 bool Dropped(InteractionRoom& room, const std::string& path) {
     engine::GameObject* item = room.scene().Find(path);
     return item && item->activeSelf() && !item->transform().parent();

@@ -35,9 +35,6 @@ bool PetKinematic(InteractionRoom& room) {
 engine::OnScreenJoystick& Joystick(InteractionRoom& room) {
     return room.Get<engine::OnScreenJoystick>("Move_Turn_Joystick");
 }
-std::string Bubble(InteractionRoom& room) {
-    return room.Get<engine::Text>("UI/GameTalkText").text;
-}
 void HoldStick(InteractionRoom& room, glm::vec2 axis, float seconds) {
     room.scene().context().input.SetAxis("Joystick", axis);
     room.RunSeconds(seconds);
@@ -300,7 +297,7 @@ TEST(RideInteractionTest, AFollowerWalksToThePetWaitsAndFinishesInThePen) {
     InteractionRoom room(kFixture);
     auto& puppy = room.Get<game::FollowYouInteraction>("Puppy");
     puppy.HandleInteraction();
-    EXPECT_EQ(Bubble(room), "Woof!");
+    EXPECT_EQ(Bubble(room).text, "Woof!");
     room.RunSeconds(1);
     // 10 units away at 4 units a second: still walking, 4 units nearer.
     EXPECT_NEAR(room.Object("Puppy").transform().position().z, -12, 0.1);
@@ -326,12 +323,12 @@ TEST(RideInteractionTest, FollowersGiveUpFarAwayOrAtTheStopVolume) {
         room.Get<engine::Collider>("CharController"));
     EXPECT_FALSE(puppy.following());
     EXPECT_FALSE(kitten.following());
-    EXPECT_EQ(Bubble(room), "Not there!");
+    EXPECT_EQ(Bubble(room).text, "Not there!");
     puppy.HandleInteraction();
     room.Object("CharController").transform().SetPosition(glm::vec3(0, 0.5f, 10));
     room.Step();
     EXPECT_FALSE(puppy.following());
-    EXPECT_EQ(Bubble(room), "Bye!");
+    EXPECT_EQ(Bubble(room).text, "Bye!");
     EXPECT_EQ(room.log.CountContaining("StopFollowing. now follow CharController"), 1);
 }
 

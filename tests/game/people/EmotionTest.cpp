@@ -8,19 +8,18 @@
 #include "game/people/EmotionTrigger.h"
 #include "game/people/MomBehavior.h"
 #include "tests/game/interactions/InteractionRoom.h"
+#include "tests/game/people/PeopleRoom.h"
 
 #include <cmath>
 
 namespace {
 
 using interaction_testing::InteractionRoom;
-constexpr const char* kFixture = "People.json";
+using people_testing::kPeopleFixture;
+using people_testing::Triggered;
 
 void Provoke(InteractionRoom& room, const char* provoker) {
     room.Get<game::EmotionTrigger>(provoker).Emote();
-}
-bool Triggered(InteractionRoom& room, const char* path, const char* trigger) {
-    return room.Get<engine::Animator>(path).GetBool(trigger);
 }
 bool ExclamationShown(InteractionRoom& room) {
     return room.Object("UI/Exclamation").activeSelf();
@@ -29,7 +28,7 @@ bool ExclamationShown(InteractionRoom& room) {
 // A second vase only logs: the mom plays her emotion once, after its delay, facing the pet and
 // putting her activity away.
 TEST(EmotionTest, APersonReactsOnceAfterTheDelay) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     Provoke(room, "VaseA");
     room.RunSeconds(0.4f);
     EXPECT_FALSE(Triggered(room, "Mom", "surprised_trigger"));
@@ -51,7 +50,7 @@ TEST(EmotionTest, APersonReactsOnceAfterTheDelay) {
 
 // The after-emotion starts the walk off along her path; at its end she idles and stands still.
 TEST(EmotionTest, AfterTheEmotionThePersonWalksOffAndIdles) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     room.RunSeconds(1);
     EXPECT_EQ(room.Object("Mom").transform().position(), glm::vec3(2, 0, 0));
     Provoke(room, "VaseA");
@@ -70,7 +69,7 @@ TEST(EmotionTest, AfterTheEmotionThePersonWalksOffAndIdles) {
 // The exclamation sign is one label: the first reaction's hide, five seconds after it, hides it
 // although the second reaction showed it four seconds before.
 TEST(EmotionTest, TheExclamationLabelBelongsToItsLastWriter) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     Provoke(room, "VaseA");  // the mom reacts after 0.5 s
     room.RunSeconds(1.5f);
     Provoke(room, "Trio");  // the girl reacts at once, one second after the mom
@@ -85,7 +84,7 @@ TEST(EmotionTest, TheExclamationLabelBelongsToItsLastWriter) {
 // An empty slot ends the list: the girl before it reacts, the boy after it does not. Her camera
 // point takes the view for four seconds, then the pet has it again.
 TEST(EmotionTest, AnEmptySlotEndsTheListAndTheCameraCutsForFourSeconds) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     room.RunSeconds(2.5f);  // the place's opening camera shot is over
     Provoke(room, "Trio");
     room.Step();
@@ -101,7 +100,7 @@ TEST(EmotionTest, AnEmptySlotEndsTheListAndTheCameraCutsForFourSeconds) {
 // The board shows the material named after the emoticon, or none for an unknown name, and the
 // talk bubble with the text on every label.
 TEST(EmotionTest, TheEmoticonBoardShowsThePictureAndTheTalkBubble) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     auto& picture = room.Get<engine::MeshRenderer>("Board");
     auto& board = room.Get<game::Emoticon>("Board");
     EXPECT_FALSE(picture.enabled());

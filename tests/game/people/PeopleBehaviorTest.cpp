@@ -10,6 +10,7 @@
 #include "game/people/MomBehavior.h"
 #include "game/people/PeopleBehavior.h"
 #include "tests/game/interactions/InteractionRoom.h"
+#include "tests/game/people/PeopleRoom.h"
 
 #include <functional>
 #include <set>
@@ -17,13 +18,11 @@
 namespace {
 
 using interaction_testing::InteractionRoom;
-constexpr const char* kFixture = "People.json";
+using people_testing::kPeopleFixture;
+using people_testing::Triggered;
 
 bool Shown(InteractionRoom& room, const char* path) {
     return room.Object(path).activeSelf();
-}
-bool Triggered(InteractionRoom& room, const char* path, const char* trigger) {
-    return room.Get<engine::Animator>(path).GetBool(trigger);
 }
 // Switches a person off and on again, which makes the behaviour choose anew.
 void Reactivate(InteractionRoom& room, const char* path) {
@@ -45,7 +44,7 @@ Behaviour& ActivateFor(InteractionRoom& room, const char* path, Activity wanted)
 // Each activation draws an activity from the seeded source: ten activations give both, and the
 // props and the animation always match the one drawn.
 TEST(PeopleBehaviorTest, EachActivationChoosesAnActivityAndSetsItUp) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     std::set<int> moms, girls, boys;
     for (int i = 0; i < 10; ++i) {
         Reactivate(room, "Mom");
@@ -71,7 +70,7 @@ TEST(PeopleBehaviorTest, EachActivationChoosesAnActivityAndSetsItUp) {
 }
 
 TEST(PeopleBehaviorTest, TheMomTypesWithHerBackTurnedAndTheBoyReadsOnHisChair) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     ActivateFor<game::MomBehavior>(room, "Mom", game::MomBehavior::MomActivity::iPad);
     EXPECT_NEAR(room.Object("Mom").transform().eulerAngles().y, 180, 0.01);
     EXPECT_TRUE(Triggered(room, "Mom", "typing_trigger"));
@@ -182,7 +181,7 @@ TEST(PeopleBehaviorTest, EachDisturbanceEndsTheActivity) {
     };
     for (const Disturbance& c : cases) {
         SCOPED_TRACE(c.person);
-        InteractionRoom room(kFixture);
+        InteractionRoom room(kPeopleFixture);
         if (c.setUp) c.setUp(room);
         room.Get<game::PeopleBehavior>(c.person).HandleInteraction();
         room.RunSeconds(c.seconds);
@@ -195,7 +194,7 @@ TEST(PeopleBehaviorTest, EachDisturbanceEndsTheActivity) {
 // One ball per twelve-second cycle, each gone ten seconds after it was set down; the ball makes
 // its dad react.
 TEST(PeopleBehaviorTest, TheDadPuttsABallEveryTwelveSecondsThatLastsTen) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     engine::Handle<engine::GameObject> first = room.Get<game::DadBehavior>("Dad").currentGolfBall();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->transform().parent(), &room.Object("Green").transform());
@@ -214,7 +213,7 @@ TEST(PeopleBehaviorTest, TheDadPuttsABallEveryTwelveSecondsThatLastsTen) {
 }
 
 TEST(PeopleBehaviorTest, ABallInTheCupMakesTheDadCheer) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     auto& ball =
         *room.Get<game::DadBehavior>("Dad").currentGolfBall()->GetComponent<game::GolfBall>();
     ball.OnTriggerEnter(room.Get<engine::Collider>("Green/golf_cup_collider"));
@@ -225,7 +224,7 @@ TEST(PeopleBehaviorTest, ABallInTheCupMakesTheDadCheer) {
 // Disturbed mid-cycle he hides his club at once and gives up golf; the ball on the green stays
 // until its time is up.
 TEST(PeopleBehaviorTest, ADisturbedDadPuttsNoMore) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     room.RunSeconds(3);
     engine::Handle<engine::GameObject> ball = room.Get<game::DadBehavior>("Dad").currentGolfBall();
     room.Get<game::DadBehavior>("Dad").HandleInteraction();
@@ -241,7 +240,7 @@ TEST(PeopleBehaviorTest, ADisturbedDadPuttsNoMore) {
 // The puppy wakes only when the pet comes within its distance, barks on every visit and reports
 // the achievement, and falls asleep when the pet leaves.
 TEST(PeopleBehaviorTest, ThePuppyWakesOnlyWhileThePetIsNear) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     auto& pet = room.Object("CharController").transform();
     auto& puppy = room.Get<engine::Animator>("Puppy");
     auto& bark = room.Get<engine::AudioSource>("Puppy");
@@ -266,7 +265,7 @@ TEST(PeopleBehaviorTest, ThePuppyWakesOnlyWhileThePetIsNear) {
 
 // The follower heads for its target wherever it goes, and sees it across the open floor.
 TEST(PeopleBehaviorTest, TheNavigationFollowerKeepsWalkingToItsTarget) {
-    InteractionRoom room(kFixture);
+    InteractionRoom room(kPeopleFixture);
     room.RunSeconds(0.5f);
     EXPECT_GT(room.Object("Follower").transform().position().x, 12.5f);
     EXPECT_GE(room.log.CountContaining("can see"), 1);

@@ -13,11 +13,9 @@
 namespace {
 
 using pet_testing::Box;
+using pet_testing::PetAnimator;
 using pet_testing::PetTest;
 
-engine::Animator& PetAnimator(testing_support::SceneHarness& h) {
-    return *h.Get<game::JoystickEventAnimator>("CharController").PetAnimator.Get();
-}
 
 TEST_F(PetTest, TheDefaultPetStandsOnTheFloor) {
     Build();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "game/pet/JoystickEventAnimator.h"
 #include "tests/game/core/PlaceFixture.h"
 #include "tests/support/SceneHarness.h"
 
@@ -61,6 +63,11 @@ inline nlohmann::json Box(const std::string& name, glm::vec3 position, glm::vec3
             {"tag", tag},
             {"position", {position.x, position.y, position.z}},
             {"components", {{{"type", "BoxCollider"}, {"Size", {size.x, size.y, size.z}}}}}};
+}
+
+/// The animator that the pet's joystick bridge drives.
+inline engine::Animator& PetAnimator(testing_support::SceneHarness& h) {
+    return *h.Get<game::JoystickEventAnimator>("CharController").PetAnimator.Get();
 }
 
 /// Fresh process-wide state for every test of the pet.

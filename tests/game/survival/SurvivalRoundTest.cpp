@@ -16,7 +16,7 @@ using place_testing::Place;
 using place_testing::PlaceDocument;
 using game::SurvivalModeGame;
 using game::SurvivalModeSearcher;
-using Mode = game::SurvivalModeSearcher::SearchMode;
+using SearchMode = game::SurvivalModeSearcher::SearchMode;
 
 // The round's rig: the controller, its clock, the chase cue, the panel and the pet's controls.
 nlohmann::json RoundRig() {
@@ -158,18 +158,18 @@ nlohmann::json SearchScene() {
 TEST_F(SurvivalRoundTest, TheSearcherChasesWhatItSeesLosesItBehindAWallAndCatchesWhatIsNear) {
     struct Row {
         glm::vec3 pet;
-        Mode mode;
+        SearchMode mode;
         bool chasing;
         float speed;
         const char* why;
     };
     const Row rows[] = {
-        {{0, 0, 8}, Mode::Patrol, false, 1, "too far: the agent keeps its own speed"},
-        {{0, 0, 4.5f}, Mode::Following, true, 6, "near and straight ahead"},
-        {{4, 0, 2}, Mode::Patrol, false, 4, "near but 63 degrees aside: the chase is lost"},
-        {{0.5f, 0, 4.5f}, Mode::Following, true, 6, "seen again"},
-        {{-2.2f, 0, 4}, Mode::Patrol, false, 4, "within the view, behind the wall"},
-        {{-1.6f, 0, 3.4f}, Mode::Caught, false, 4, "within the catching distance behind the wall"},
+        {{0, 0, 8}, SearchMode::Patrol, false, 1, "too far: the agent keeps its own speed"},
+        {{0, 0, 4.5f}, SearchMode::Following, true, 6, "near and straight ahead"},
+        {{4, 0, 2}, SearchMode::Patrol, false, 4, "near but 63 degrees aside: the chase is lost"},
+        {{0.5f, 0, 4.5f}, SearchMode::Following, true, 6, "seen again"},
+        {{-2.2f, 0, 4}, SearchMode::Patrol, false, 4, "within the view, behind the wall"},
+        {{-1.6f, 0, 3.4f}, SearchMode::Caught, false, 4, "within the catching distance behind the wall"},
     };
     Place place("Game", SearchScene());
     place.RunSeconds(1.5f);
