@@ -111,6 +111,9 @@ public:
     std::string prefabSource;
     /// The field overrides its scene data gave the prefab instance, for saving (null if none).
     std::shared_ptr<const nlohmann::json> prefabOverrides;
+    /// How many of a prefab instance's first components and children its prefab made; the scene
+    /// data may add more, which a save keeps beside the prefab reference.
+    std::size_t prefabComponents = 0, prefabChildren = 0;
 
 private:
     friend class Scene;

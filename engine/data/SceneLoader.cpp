@@ -103,6 +103,8 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         context.SetObject(path);
         if (auto it = spec.find("overrides"); it != spec.end())
             ReadOverrides(*it, *object, path, context);
+        object->prefabComponents = object->components().size();
+        object->prefabChildren = object->transform().children().size();
     } else {
         object = &scene.CreateGameObject(name, parent);
         if (spec.contains("overrides")) {

@@ -57,20 +57,21 @@ nlohmann::json SceneWriter::WriteObject(const GameObject& object, WriteContext& 
     if (object.layer != 0) out["layer"] = object.layer;
     if (!object.activeSelf()) out["active"] = false;
     WritePose(object.transform(), out, context);
-    if (!object.prefabSource.empty()) {
-        if (object.prefabOverrides && !object.prefabOverrides->is_null())
-            out["overrides"] = *object.prefabOverrides;
-        return out;
-    }
+    const bool instance = !object.prefabSource.empty();
+    if (instance && object.prefabOverrides && !object.prefabOverrides->is_null())
+        out["overrides"] = *object.prefabOverrides;
+    // An instance's own parts come from its prefab; only what the scene added is written.
+    const auto& ownComponents = object.components();
     nlohmann::json components = nlohmann::json::array();
-    for (const auto& component : object.components())
-        if (!component->IsBeingDestroyed())
-            components.push_back(WriteComponent(*component, context));
+    for (std::size_t i = instance ? object.prefabComponents : 0; i < ownComponents.size(); ++i)
+        if (!ownComponents[i]->IsBeingDestroyed())
+            components.push_back(WriteComponent(*ownComponents[i], context));
     if (!components.empty()) out["components"] = std::move(components);
+    const auto& ownChildren = object.transform().children();
     nlohmann::json children = nlohmann::json::array();
-    for (const Transform* child : object.transform().children())
-        if (!child->gameObject().IsBeingDestroyed())
-            children.push_back(WriteObject(child->gameObject(), context));
+    for (std::size_t i = instance ? object.prefabChildren : 0; i < ownChildren.size(); ++i)
+        if (!ownChildren[i]->gameObject().IsBeingDestroyed())
+            children.push_back(WriteObject(ownChildren[i]->gameObject(), context));
     if (!children.empty()) out["children"] = std::move(children);
     return out;
 }

@@ -209,6 +209,18 @@ TEST(SceneData, PrefabInstancesOverrideTheFieldsOfTheirComponents) {
     EXPECT_EQ(saved["objects"][1]["overrides"]["Bulb"]["Linker"]["Label"], "glow");
 }
 
+TEST(SceneData, WhatASceneAddsToAPrefabInstanceIsSavedWithIt) {
+    SceneHarness harness(R"({"objects": [{"name": "Room"}, {"name": "Lamp", "prefab": "prefabs/Lamp",
+        "components": [{"type": "Needy", "Partner": "Lamp"}], "children": [{"name": "Cord"}]}]})",
+                         TestOptions());
+    const nlohmann::json saved = engine::SceneWriter::WriteScene(harness.scene());
+    const nlohmann::json& lamp = saved["objects"][1];
+    ASSERT_EQ(lamp["components"].size(), 1u) << lamp.dump();
+    EXPECT_EQ(lamp["components"][0]["type"], "Needy");
+    ASSERT_EQ(lamp["children"].size(), 1u) << lamp.dump();
+    EXPECT_EQ(lamp["children"][0]["name"], "Cord");
+}
+
 TEST(SceneData, InstantiatedPrefabWakesAndABrokenOneLeavesNothing) {
     SceneHarness harness(R"({"objects": [{"name": "Room"}]})", TestOptions());
     GameObject* lamp =
