@@ -75,14 +75,27 @@ TEST_F(PlaceServicesTest, LoadNextLevelGoesOnInTheSceneOrderAndNotPastItsEnd) {
     place->game().LoadNextLevel();
     place->Step(3);
     EXPECT_TRUE(adverts_->interstitials.empty());
-    EXPECT_TRUE(log_.Contains("LoadNextLevel: no scene after FastFood"));
+    EXPECT_TRUE(log_.Contains("LoadNextLevel: no shipped scene after FastFood"));
 
-    place = Visit("Beach", {}, kPlacesContent);
-    place->game().LoadNextLevel();
-    EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true});
-    RunUntilScene(*place, "Supermarket");
-    EXPECT_EQ(place->scene().name(), "Supermarket");
-    EXPECT_NE(place->scene().FindByPath("ArrivedAtSupermarket"), nullptr);
+    // The places content ships Supermarket and Classroom only: the house's next, Garden1, is
+    // passed over; after the classroom nothing is shipped, so the button stays put.
+    const std::pair<const char*, const char*> nextShipped[] = {
+        {"Beach", "Supermarket"}, {"Game", "Classroom"}, {"Classroom", ""}};
+    for (const auto& [from, to] : nextShipped) {
+        adverts_->interstitials.clear();
+        place = Visit(from, {}, kPlacesContent);
+        place->game().LoadNextLevel();
+        if (*to == '\0') {
+            place->Step(3);
+            EXPECT_EQ(place->scene().name(), from);
+            EXPECT_TRUE(adverts_->interstitials.empty()) << from;
+            continue;
+        }
+        EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true}) << from;
+        RunUntilScene(*place, to);
+        EXPECT_NE(place->scene().FindByPath(std::string("ArrivedAt") + to), nullptr) << from;
+    }
+    EXPECT_FALSE(log_.Contains("not shipped yet")) << "passing over a place is no warning";
 }
 
 TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
