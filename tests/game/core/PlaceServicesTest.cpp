@@ -3,6 +3,7 @@
 #include "game/core/HomeButton.h"
 #include "game/core/SettingsKeys.h"
 #include "game/ads/RecordingAdverts.h"
+#include "game/services/AppQuit.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/rating/RecordingRatingPrompt.h"
 #include "platform/share/RecordingShareSheet.h"
@@ -116,6 +117,23 @@ TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
     RunUntilScene(*place, "Loading");
     EXPECT_EQ(adverts_->interstitials.size(), 1u);
     EXPECT_NE(place->scene().FindByPath("ArrivedAtLoading"), nullptr);
+}
+
+TEST_F(PlaceServicesTest, TheQuitComponentEndsTheApplicationOnTheBackKeyOnly) {
+    struct CountingQuit : game::AppQuit {
+        int quits = 0;
+        void Quit() override { ++quits; }
+    };
+    const nlohmann::json quit = {{"name", "Quit"},
+                                 {"components", {{{"type", "QuitOnEscapeOrBack"}}}}};
+    auto place = Visit("Farm", {quit});
+    auto app = std::make_shared<CountingQuit>();
+    place->runtime().services().Set<game::AppQuit>(app);
+    place->Step(3);
+    EXPECT_EQ(app->quits, 0);
+    place->runtime().input().SetKey(engine::Key::Escape, true);
+    place->Step(2);
+    EXPECT_EQ(app->quits, 1) << "once per press";
 }
 
 TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {
