@@ -30,7 +30,8 @@ glm::vec4 UiRect::AnchoredRect() const {
     glm::vec2 origin(outer.x, outer.y), extent(outer.z, outer.w);
     glm::vec2 low = origin + AnchorMin * extent;
     glm::vec2 high = origin + AnchorMax * extent;
-    glm::vec2 size = high - low + Size * scale;
+    // The transform's scale grows the rectangle about its pivot, so pulse tweens show.
+    glm::vec2 size = (high - low + Size * scale) * glm::vec2(transform().localScale());
     glm::vec2 offset = Position + glm::vec2(transform().localPosition());
     glm::vec2 pivotPoint = low + Pivot * (high - low) + offset * scale;
     glm::vec2 corner = pivotPoint - Pivot * size;

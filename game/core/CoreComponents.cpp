@@ -20,6 +20,7 @@
 #include "game/core/TutorialTimer.h"
 #include "game/core/LoadNextLevelButton.h"
 #include "game/core/Lookup.h"
+#include "game/core/QuitOnEscapeOrBack.h"
 #include "game/core/ResumeButton.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
@@ -70,6 +71,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<DestroyOnLoad>();
     registry.Register<WaypointArrow>();
     registry.Register<LevelJump>();
+    registry.Register<QuitOnEscapeOrBack>();
     registry.Register<WearItems>();
     registry.Register<ItemInteract>();
 }

@@ -31,6 +31,7 @@
 #include "game/core/TimePlayedModifier.h"
 #include "game/core/Timer.h"
 #include "game/frontend/ItemUnlocks.h"
+#include "game/frontend/ShippedScenes.h"
 #include "game/frontend/WearItems.h"
 #include "game/interactions/ItemInteract.h"
 #include "platform/analytics/Analytics.h"
@@ -454,9 +455,12 @@ void Game::LoadLevel(const std::string& levelName, bool showAd) {
 }
 
 void Game::LoadNextLevel() {
-    const std::string_view next = LevelCatalogue::NextScene(scene().name());
+    // Places that are not in the game yet are passed over, so the button never leads nowhere.
+    std::string_view next = LevelCatalogue::NextScene(scene().name());
+    while (!next.empty() && !ShippedScenes::Exists(context(), next))
+        next = LevelCatalogue::NextScene(next);
     if (next.empty()) {
-        engine::Log::Warningf("LoadNextLevel: no scene after {}", scene().name());
+        engine::Log::Warningf("LoadNextLevel: no shipped scene after {}", scene().name());
         return;
     }
     if (Adverts* adverts = context().services.Find<Adverts>()) adverts->ShowInterstitalAd(true);

@@ -23,6 +23,8 @@ void MapItemClick::StartLevel(std::string levelName) {
         menu->StartMultiplayerGame();
         return;
     }
+    // A place still to come says so on the map instead of opening a room for it.
+    if (!menu->Shipped(menu->MultiplayerLevelLoadName)) return;
     if (engine::GameObject* map = menu->MapItems.Get()) map->SetActive(false);
     if (engine::GameObject* panel = menu->MultiplayerStartPanel.Get()) panel->SetActive(true);
 }

@@ -9,10 +9,13 @@
 
 namespace game {
 
+bool ShippedScenes::Exists(const engine::SceneContext& context, std::string_view sceneName) {
+    return engine::SceneManager::IsValidSceneName(sceneName) &&
+           context.resources.Exists(fmt::format("scenes/{}.json", sceneName));
+}
+
 bool ShippedScenes::Has(const engine::SceneContext& context, std::string_view sceneName) {
-    if (engine::SceneManager::IsValidSceneName(sceneName) &&
-        context.resources.Exists(fmt::format("scenes/{}.json", sceneName)))
-        return true;
+    if (Exists(context, sceneName)) return true;
     engine::Log::Warningf("Scene {} is not shipped yet", sceneName);
     return false;
 }

@@ -14,6 +14,8 @@ class ShippedScenes {
 public:
     /// Whether a scene name names a scene file under content/scenes (logs one line when not).
     static bool Has(const engine::SceneContext& context, std::string_view sceneName);
+    /// Whether a scene name names a scene file under content/scenes, without a word in the log.
+    static bool Exists(const engine::SceneContext& context, std::string_view sceneName);
 };
 
 }  // namespace game

@@ -299,6 +299,8 @@ public:
     /// The shown accessory model, or nullptr.
     engine::GameObject* ShownAccessory() const;
     /// Forgets the instance.
+    /// Whether a scene is in the game; when not, the menu says the place is coming soon.
+    bool Shipped(const std::string& sceneName);
     /// Declares the fields and operations.
     static void Describe(engine::TypeBuilder& b);
 
@@ -329,7 +331,6 @@ private:
     void ShowInterstitial(bool force);
     void PressBounces();
     void DirectLoad(const std::string& sceneName);
-    bool Shipped(const std::string& sceneName);
     void StartAsyncLoad(const std::string& sceneName, bool miniGame);
     void OpenUrl(const std::string& url);
     engine::Routine LoadGameLevelAsync(std::string sceneName);

@@ -78,6 +78,15 @@ TEST(UiLayoutTest, TheTransformsLocalPositionMovesTheRectangleSoTweensAnimateIt)
     EXPECT_EQ(RectOf(h, "Canvas/Corner"), before + glm::vec4(-20, 60, 0, 0));
 }
 
+TEST(UiLayoutTest, TheTransformsLocalScaleGrowsTheRectangleAboutItsPivot) {
+    SceneHarness h(Screen(720), Engine());
+    h.runtime().input().SetScreenSize({2560, 1440});
+    h.Object("Canvas/Corner").transform().SetLocalScale({1.5f, 1.5f, 1});
+    EXPECT_EQ(RectOf(h, "Canvas/Corner"), glm::vec4(2060, 1190, 600, 300));
+    h.Object("Canvas/Menu").transform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(RectOf(h, "Canvas/Menu"), glm::vec4(1200, 200, 1200, 800)) << "pivot at its corner";
+}
+
 TEST(UiLayoutTest, ALayoutGroupStacksTheShownRowsTopDown) {
     SceneHarness h(Screen(0), Engine());
     h.Object("Canvas/Menu/Rows/Row1").SetActive(false);

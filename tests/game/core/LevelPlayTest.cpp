@@ -93,6 +93,25 @@ TEST_F(LevelPlayTest, AnObjectScoresOnceWithPopupAndTotal) {
     EXPECT_EQ(place.scene().FindByPath("UI/ScoreText"), nullptr);
 }
 
+TEST_F(LevelPlayTest, TheProgressStarPulsesWheneverTheBarMoves) {
+    const nlohmann::json star = {
+        {"name", "Star"},
+        {"components",
+         {{{"type", "Bounce"}, {"Scale", 1.5}, {"Time", 0.2}, {"BounceOnStart", false}}}}};
+    game::ItemUnlocks::SaveUnlocked("place_supermarket", false);
+    Place place("Beach", PlaceDocument({Item("A"), Item("B"), star}, {{"ScoreStarImage", "Star"}}));
+    const auto scale = [&] { return place.Object("Star").transform().localScale().x; };
+    place.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scale(), 1) << "still until something scores";
+    for (const char* item : {"A", "B"}) {
+        Use(place, item);
+        place.RunSeconds(0.15f);
+        EXPECT_GT(scale(), 1.2f) << item;
+        place.RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(scale(), 1) << item;
+    }
+}
+
 TEST_F(LevelPlayTest, NextPlaceUnlocksOnceWhenTheSharePassesTheThreshold) {
     Place place("Game", PlaceDocument({Item("A"), Item("B"), Item("C"), Item("D")}));
     const std::string garden = "place_garden";

@@ -3,6 +3,7 @@
 #include "game/core/HomeButton.h"
 #include "game/core/SettingsKeys.h"
 #include "game/ads/RecordingAdverts.h"
+#include "game/services/AppQuit.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/rating/RecordingRatingPrompt.h"
 #include "platform/share/RecordingShareSheet.h"
@@ -75,14 +76,27 @@ TEST_F(PlaceServicesTest, LoadNextLevelGoesOnInTheSceneOrderAndNotPastItsEnd) {
     place->game().LoadNextLevel();
     place->Step(3);
     EXPECT_TRUE(adverts_->interstitials.empty());
-    EXPECT_TRUE(log_.Contains("LoadNextLevel: no scene after FastFood"));
+    EXPECT_TRUE(log_.Contains("LoadNextLevel: no shipped scene after FastFood"));
 
-    place = Visit("Beach", {}, kPlacesContent);
-    place->game().LoadNextLevel();
-    EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true});
-    RunUntilScene(*place, "Supermarket");
-    EXPECT_EQ(place->scene().name(), "Supermarket");
-    EXPECT_NE(place->scene().FindByPath("ArrivedAtSupermarket"), nullptr);
+    // The places content ships Supermarket and Classroom only: the house's next, Garden1, is
+    // passed over; after the classroom nothing is shipped, so the button stays put.
+    const std::pair<const char*, const char*> nextShipped[] = {
+        {"Beach", "Supermarket"}, {"Game", "Classroom"}, {"Classroom", ""}};
+    for (const auto& [from, to] : nextShipped) {
+        adverts_->interstitials.clear();
+        place = Visit(from, {}, kPlacesContent);
+        place->game().LoadNextLevel();
+        if (*to == '\0') {
+            place->Step(3);
+            EXPECT_EQ(place->scene().name(), from);
+            EXPECT_TRUE(adverts_->interstitials.empty()) << from;
+            continue;
+        }
+        EXPECT_EQ(adverts_->interstitials, std::vector<bool>{true}) << from;
+        RunUntilScene(*place, to);
+        EXPECT_NE(place->scene().FindByPath(std::string("ArrivedAt") + to), nullptr) << from;
+    }
+    EXPECT_FALSE(log_.Contains("not shipped yet")) << "passing over a place is no warning";
 }
 
 TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
@@ -103,6 +117,23 @@ TEST_F(PlaceServicesTest, TheHomeButtonAsksForAnAdvertButTheBackKeyDoesNot) {
     RunUntilScene(*place, "Loading");
     EXPECT_EQ(adverts_->interstitials.size(), 1u);
     EXPECT_NE(place->scene().FindByPath("ArrivedAtLoading"), nullptr);
+}
+
+TEST_F(PlaceServicesTest, TheQuitComponentEndsTheApplicationOnTheBackKeyOnly) {
+    struct CountingQuit : game::AppQuit {
+        int quits = 0;
+        void Quit() override { ++quits; }
+    };
+    const nlohmann::json quit = {{"name", "Quit"},
+                                 {"components", {{{"type", "QuitOnEscapeOrBack"}}}}};
+    auto place = Visit("Farm", {quit});
+    auto app = std::make_shared<CountingQuit>();
+    place->runtime().services().Set<game::AppQuit>(app);
+    place->Step(3);
+    EXPECT_EQ(app->quits, 0);
+    place->runtime().input().SetKey(engine::Key::Escape, true);
+    place->Step(2);
+    EXPECT_EQ(app->quits, 1) << "once per press";
 }
 
 TEST_F(PlaceServicesTest, RatingOpensTheStorePageAndRemembersIt) {

@@ -114,14 +114,20 @@ TEST_F(MenuModesTest, TheTutorialSignLoadsAtOnceInMultiplayerAndUnknownSignsDoNo
 }
 
 TEST_F(MenuModesTest, APlaceThatIsNotShippedSaysComingSoonAndTheMapStays) {
-    menu_testing::Menu menu;
-    ClickSign(menu, "GardenSign", true);
-    menu.Step(5);
-    EXPECT_EQ(menu.runtime().scenes().activeSceneName(), "DavIruStart");
-    EXPECT_TRUE(menu.Shown("UI/ComingSoon"));
-    EXPECT_EQ(menu.Get<engine::Text>("UI/ComingSoon").text, "Garden1 is coming soon!");
-    EXPECT_TRUE(menu.Shown("UI/Map"));
-    EXPECT_FALSE(menu.Shown("UI/LoadLevelText"));
+    const std::pair<bool, const char*> modes[] = {{true, "Garden1"},
+                                                  {false, "Garden multiplayer2"}};
+    for (const auto& [singlePlayer, shown] : modes) {
+        menu_testing::Menu menu;
+        ClickSign(menu, "GardenSign", singlePlayer);
+        menu.Step(5);
+        EXPECT_EQ(menu.runtime().scenes().activeSceneName(), "DavIruStart");
+        EXPECT_TRUE(menu.Shown("UI/ComingSoon"));
+        EXPECT_EQ(menu.Get<engine::Text>("UI/ComingSoon").text,
+                  std::string(shown) + " is coming soon!");
+        EXPECT_TRUE(menu.Shown("UI/Map"));
+        EXPECT_FALSE(menu.Shown("UI/Multiplayer")) << "no room is offered for it";
+        EXPECT_FALSE(menu.Shown("UI/LoadLevelText"));
+    }
     EXPECT_TRUE(log_.Contains("Scene Garden1 is not shipped yet"));
 }
 
