@@ -39,7 +39,8 @@ TEST_P(PlacePlaythrough, ThePlaythroughWinsThePlaceAndUnlocksTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
-                         testing::Values(PlaceRun{"Game", "house-playthrough.jsonl", "place_garden"}),
+                         testing::Values(PlaceRun{"Game", "house-playthrough.jsonl", "place_garden"},
+                                         PlaceRun{"Beach", "Beach-playthrough.jsonl", "place_supermarket"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
