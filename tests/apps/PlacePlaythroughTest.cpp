@@ -40,6 +40,7 @@ TEST_P(PlacePlaythrough, ThePlaythroughWinsThePlaceAndUnlocksTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
                          testing::Values(PlaceRun{"Game", "house-playthrough.jsonl", "place_garden"},
+                                         PlaceRun{"Beach", "Beach-playthrough.jsonl", "place_supermarket"},
                                          PlaceRun{"Supermarket", "Supermarket-playthrough.jsonl", ""},
                                          PlaceRun{"Garden1", "Garden1-playthrough.jsonl", "place_school"},
                                          PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"}),
