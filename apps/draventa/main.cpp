@@ -7,6 +7,7 @@
 #include "ClientOptions.h"
 #include "common/FocusPause.h"
 #include "common/GameSession.h"
+#include "common/QuitRequest.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopWindow.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     }
     engine::Runtime& runtime = session->runtime();
     runtime.services().Set<engine::ScreenCapture>(std::make_shared<engine::WindowCapture>(*window));
+    auto quit = std::make_shared<QuitRequest>();
+    runtime.services().Set<game::AppQuit>(quit);
     engine::GlRenderer renderer;
     engine::UiPainter painter(*window);
 
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (options->frames && frame >= *options->frames) break;
+        if (quit->requested()) break;
         window->Present();
     }
     runtime.Flush();

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -369,6 +370,20 @@ TEST(DesktopClient, FramesWithoutAScreenshotQuitAfterThem) {
                           std::string(DRAVENTA_BINARY_DIR) +
                           "/apps/draventa/draventa --content " DRAVENTA_FIXTURES_DIR
                           "/content --scene ColorTest --frames 5 --profile " +
+                          (dir.Path() / "profile").string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST(DesktopClient, EscapeOnTheStartMenuEndsTheProgram) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    const std::filesystem::path script = dir.Path() / "escape.jsonl";
+    std::ofstream(script) << R"({"wait": 1})" "\n" R"({"key": "escape", "seconds": 0.05})" "\n";
+    // Far more frames than the script needs: only the quit can end the run in time.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a " +
+                          std::string(DRAVENTA_BINARY_DIR) +
+                          "/apps/draventa/draventa --scene DavIruStart --fixed-step --frames 100000 "
+                          "--script " + script.string() + " --profile " +
                           (dir.Path() / "profile").string() + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
