@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "game/core/OptionalMessage.h"
 
 namespace game {
 
@@ -13,11 +14,6 @@ struct DamagePack {
     /// Normal of the strike.
     glm::vec3 normal{0};
 };
-
-/// Sends a message to the components of an object that answer it; an object without any is
-/// fine (a strike may land on a body without hit points).
-void SendOptionalMessage(const engine::GameObject& target, std::string_view message,
-                         const engine::Variant& argument);
 
 /// Sends the message "Hit" with a strike to every component of an object. The message carries
 /// the damage, which is all a hit box takes from it.

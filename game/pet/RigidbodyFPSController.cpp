@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/OptionalMessage.h"
 #include "game/pet/JoystickEventAnimator.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ float RigidbodyFPSController::JumpSpeed() const {
 void RigidbodyFPSController::Jump() {
     if (JoystickEventAnimator* bridge = joystickEvent.Get()) bridge->HandleJump();
     // A networked pet shows the jump to the other players (nothing on a single-player pet).
-    gameObject().SendMessage("NetworkJump");
+    SendOptionalMessage(gameObject(), "NetworkJump");
     if (!canJump) return;
     SetVerticalSpeed(JumpSpeed());
     canJump = false;
@@ -119,7 +120,7 @@ void RigidbodyFPSController::SetVerticalSpeed(float speed) {
 }
 
 void RigidbodyFPSController::Punch() {
-    gameObject().SendMessage("HitWithPaw");
+    SendOptionalMessage(gameObject(), "HitWithPaw");
     StartRoutine(PunchRoutine());
 }
 

@@ -1,4 +1,7 @@
-#include "game/combat/DamagePack.h"
+#include "game/core/OptionalMessage.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 
 #include <algorithm>
 
