@@ -1,5 +1,6 @@
 #include "game/multiplayer/MultiplayerComponents.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
@@ -36,6 +37,10 @@ void WriteRoom(engine::Runtime& runtime, nlohmann::json& summary) {
     summary["players"] = players;
     summary["pets"] = pets;
     summary["scores"] = scores;
+    nlohmann::json knocked = nlohmann::json::array();
+    for (const NetworkItemCollission* item : scene->FindObjectsOfType<NetworkItemCollission>())
+        if (item->Collided) knocked.push_back(item->gameObject().name);
+    summary["knocked"] = knocked;
     const MultiplayerGame* local = MultiplayerGame::LocalIn(*scene);
     summary["roundsEnded"] = local ? local->roundsEnded() : 0;
     summary["results"] = local ? local->lastResults() : std::string();

@@ -8,6 +8,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/math/Random.h"
 #include "game/frontend/MenuHandover.h"
+#include "game/interactions/InteractionSteps.h"
 #include "game/multiplayer/SceneLabel.h"
 #include "game/multiplayer/MultiplayerControls.h"
 #include "game/multiplayer/MultiplayerGame.h"
@@ -116,7 +117,11 @@ void MultiplayerGameSetup::OnInstantiate(const platform::net::NetObject& object)
     NetworkView* view = copy->GetComponent<NetworkView>();
     if (!view) view = &copy->AddComponent<NetworkView>();
     view->Bind(object.viewId);
-    if (view->IsMine()) player = engine::Handle<engine::GameObject>(copy);
+    if (view->IsMine()) {
+        // The own pet answers to the pet's usual name, as in single play, so scripts steer it.
+        copy->name = InteractionSteps::kPetRoot;
+        player = engine::Handle<engine::GameObject>(copy);
+    }
 }
 
 void MultiplayerGameSetup::OnDestroy(std::int32_t viewId) {

@@ -27,15 +27,22 @@ void NetworkItemCollission::OnCollisionEnter(const engine::Collision& collision)
     MultiplayerGame* pet = collision.gameObject->GetComponent<MultiplayerGame>();
     if (!pet) return;
     if (!Collided && pet->IsLocal()) {
-        Collided = true;
-        if (engine::Rigidbody* body = rigidbody_.Get()) {
-            body->IsKinematic = false;
-            body->AddForce(glm::vec3(0, UpForce, 0), engine::ForceMode::Impulse);
-        }
+        KnockUp();
+        // The other clients see the knock too, and their pets cannot score it again.
+        if (auto* view = gameObject().GetComponent<NetworkView>())
+            view->Rpc(KnockCall, platform::net::RpcTarget::Others, {}, true);
         Invoke("SendReset", ResetTime);
         pet->ShowScore("", Score);
     }
     pet->PlayThudSound();
+}
+
+void NetworkItemCollission::KnockUp() {
+    Collided = true;
+    if (engine::Rigidbody* body = rigidbody_.Get()) {
+        body->IsKinematic = false;
+        body->AddForce(glm::vec3(0, UpForce, 0), engine::ForceMode::Impulse);
+    }
 }
 
 void NetworkItemCollission::SendReset() {
@@ -45,6 +52,7 @@ void NetworkItemCollission::SendReset() {
 
 void NetworkItemCollission::OnNetworkRpc(const platform::net::RpcCall& call) {
     if (call.method == StartPose::ResetCall) SetPosRotNetwork();
+    if (call.method == KnockCall && !Collided) KnockUp();
 }
 
 void NetworkItemCollission::SetPosRotNetwork() {

@@ -15,6 +15,8 @@ namespace game {
 class NetworkItemCollission : public engine::Component, public NetRpcReceiver {
 public:
     static constexpr std::string_view TypeName = "NetworkItemCollission";
+    /// The remote call that shows a knock on the other clients.
+    static constexpr const char* KnockCall = "KnockedNetwork";
     /// Upward impulse when knocked.
     float UpForce = 5;
     /// Knocked and not yet reset on this client.
@@ -39,6 +41,8 @@ public:
     static void Describe(engine::TypeBuilder& b);
 
 private:
+    void KnockUp();
+
     engine::Handle<engine::Rigidbody> rigidbody_;
     StartPose startPose_;
 };

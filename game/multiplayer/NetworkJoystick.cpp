@@ -7,6 +7,7 @@
 #include "engine/core/SceneContext.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/multiplayer/MultiplayerControls.h"
 #include "game/multiplayer/MultiplayerGame.h"
@@ -54,6 +55,15 @@ void NetworkJoystick::BindLocalControls() {
         }
     if (auto* follow = scene().FindObjectOfType<engine::FollowCamera>()) follow->SetTarget(pet);
     if (auto* orbit = scene().FindObjectOfType<DragMouseOrbit>()) orbit->target = pet;
+    BindButton("Canvas/JumpButton", "Jump");
+    BindButton("Canvas/PunchButton", "Punch");
+}
+
+void NetworkJoystick::BindButton(const char* path, const char* operation) {
+    // The pet is spawned after the canvas loaded, so the buttons learn their target here.
+    if (engine::GameObject* control = scene().FindByPath(path))
+        if (auto* button = control->GetComponent<engine::Button>())
+            button->onClick = {engine::UiAction{&gameObject(), operation, {}}};
 }
 
 engine::Animator* NetworkJoystick::PetAnimator() {

@@ -47,6 +47,7 @@ public:
 
 private:
     void BindLocalControls();
+    void BindButton(const char* path, const char* operation);
     void OnMove(float vertical);
     void OnMoveEnd();
     void ResetIdle();

@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,13 +37,55 @@ void WriteProfile(const TempDir& folder, const Player& player) {
     store->Save();
 }
 
-nlohmann::json RunPlayer(const TempDir& profile, std::uint16_t port, const std::string& seconds) {
+// The extra options of one player's run (a script, a content folder).
+nlohmann::json RunPlayer(const TempDir& profile, std::uint16_t port, const std::string& seconds,
+                         const std::string& extra) {
     const ProgramRun run = ProgramRun::Of(
         "apps/draventa-sim/draventa-sim",
         "--scene GameMultiplayer --seconds " + seconds + " --server 127.0.0.1:" +
-            std::to_string(port) + " --profile " + profile.Path().string() + " 2>/dev/null");
+            std::to_string(port) + " --profile " + profile.Path().string() + extra +
+            " 2>/dev/null");
     EXPECT_EQ(run.status, 0) << run.output;
     return nlohmann::json::parse(run.output, nullptr, false);
+}
+
+void SetComponentField(nlohmann::json& object, const char* type, const char* field, int value) {
+    if (!object.contains("components")) return;
+    for (nlohmann::json& component : object["components"])
+        if (component["type"] == type) component[field] = value;
+}
+
+// The game's content with a short round: every entry is linked, the multiplayer house is
+// rewritten with the given round length and a knocked object that stays knocked.
+void WriteShortRoundContent(const std::filesystem::path& root, int secondsPerTurn) {
+    namespace fs = std::filesystem;
+    const fs::path content = DRAVENTA_CONTENT_DIR;
+    fs::create_directories(root / "scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(content / "scenes"))
+        if (entry.path().filename() != "GameMultiplayer.json")
+            fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(content / "scenes/GameMultiplayer.json"));
+    for (nlohmann::json& object : scene["objects"]) {
+        SetComponentField(object, "MultiplayerTimer", "SecondsPerTurn", secondsPerTurn);
+        if (object.contains("children"))
+            for (nlohmann::json& child : object["children"])
+                SetComponentField(child, "NetworkItemCollission", "ResetTime", 600);
+    }
+    std::ofstream(root / "scenes/GameMultiplayer.json") << scene.dump(1);
+}
+
+// A score table without the highlight of the reader's own row.
+std::string PlainTable(const nlohmann::json& summary) {
+    static const std::regex highlight("</?color[^>]*>");
+    return std::regex_replace(summary.value("results", std::string()), highlight, "");
+}
+
+void WriteScript(const std::filesystem::path& file, const std::vector<std::string>& steps) {
+    std::ofstream out(file);
+    for (const std::string& step : steps) out << step << "\n";
 }
 
 TEST(MultiplayerRoomRun, PlayersOfOneSceneMeetInOneRoomAndSeeEveryonesName) {
@@ -53,7 +98,7 @@ TEST(MultiplayerRoomRun, PlayersOfOneSceneMeetInOneRoomAndSeeEveryonesName) {
         WriteProfile(profiles[i], players[i]);
         const std::string seconds = "5";
         runs.push_back(std::async(std::launch::async, RunPlayer, std::cref(profiles[i]),
-                                  server.Port(), seconds));
+                                  server.Port(), seconds, std::string()));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const nlohmann::json summary = runs[i].get();
@@ -66,6 +111,45 @@ TEST(MultiplayerRoomRun, PlayersOfOneSceneMeetInOneRoomAndSeeEveryonesName) {
             EXPECT_EQ(summary["scores"].value(player.name, -1), 0) << players[i].name;
         }
     }
+}
+
+TEST(MultiplayerRoomRun, AKnockScoresOnceForItsPlayerAndTheRoundEndsAlikeEverywhere) {
+    RoomServerProcess server;
+    ASSERT_TRUE(server.Running());
+    TempDir content;
+    WriteShortRoundContent(content.Path(), 4);
+    const std::vector<Player> players = {{"Alma", "Panda"}, {"Bruno", "Rex"}, {"Cleo", "Bunny"}};
+    // Alma knocks the box over, Bruno takes the coin (Alma may pass it too), Cleo only watches.
+    const std::vector<std::vector<std::string>> scripts = {
+        {R"({"wait": 1.5})", R"({"steer": "KnockBox", "reach": 0, "seconds": 6})"},
+        {R"({"wait": 1.5})", R"({"steer": "Coin", "reach": 0, "seconds": 6})"},
+        {R"({"wait": 1.5})"}};
+    std::vector<TempDir> profiles(players.size());
+    std::vector<std::future<nlohmann::json>> runs;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        WriteProfile(profiles[i], players[i]);
+        const std::filesystem::path script = profiles[i].Path() / "script.jsonl";
+        WriteScript(script, scripts[i]);
+        const std::string extra = " --content " + content.Path().string() + " --seed " +
+                                  std::to_string(i + 1) + " --script " + script.string();
+        runs.push_back(std::async(std::launch::async, RunPlayer, std::cref(profiles[i]),
+                                  server.Port(), "9", extra));
+    }
+    std::vector<nlohmann::json> summaries;
+    for (auto& run : runs) summaries.push_back(run.get());
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        const nlohmann::json& summary = summaries[i];
+        ASSERT_TRUE(summary.is_object()) << players[i].name;
+        EXPECT_GT(summary["scores"].value("Alma", 0), 0) << players[i].name << summary.dump();
+        EXPECT_EQ(summary["scores"].value("Bruno", -1), 0) << players[i].name << summary.dump();
+        EXPECT_EQ(summary["scores"].value("Cleo", -1), 0) << players[i].name << summary.dump();
+        EXPECT_EQ(summary["knocked"], nlohmann::json::array({"KnockBox"})) << players[i].name;
+        EXPECT_GE(summary.value("roundsEnded", 0), 1) << players[i].name;
+        EXPECT_EQ(PlainTable(summary), PlainTable(summaries[0])) << players[i].name;
+    }
+    // The coin pays the wallet of the one who took it, nobody else's.
+    EXPECT_GT(summaries[1].value("coins", 0), 0) << summaries[1].dump();
+    EXPECT_EQ(summaries[2].value("coins", -1), 0) << summaries[2].dump();
 }
 
 TEST(MultiplayerRoomRun, AnUnusableServerAddressIsABadArgument) {
