@@ -85,6 +85,9 @@ def grounds():
         part("PondBank", [-13, 0.004, 4], [7, 0.01, 5.5], "#8C6D46", mesh="cylinder"),
         {"name": "PondEdge", "position": [-13, 0.4, 4],
          "components": [{"type": "BoxCollider", "Size": [5.2, 0.8, 3.6]}]},
+        {"name": "PondShore", "position": [-13, 0.5, 4],
+         "components": [{"type": "BoxCollider", "IsTrigger": True, "Size": [6.4, 1.0, 4.8]},
+                        {"type": "StopFollowingCollider"}]},
         part("CornSoil", [14.5, 0.01, 9], [8, 0.02, 9], "#6B4A2B"),
         part("Hills", [0, 2, 26], [90, 4, 8], "#5E9A3A", mesh="sphere"),
     ]
@@ -131,6 +134,9 @@ def corn_field():
                                         part("Cob", [0.08, 1.2, 0], [0.14, 0.35, 0.14], "#F2C94C",
                                              mesh="cylinder"),
                                         part("Leaves", [0, 1.5, 0], [0.5, 0.06, 0.2], "#6FA53A")]})
+    # The combine stops at the headland beyond the last row.
+    stalks.append({"name": "Headland", "position": [14.5, 0.6, 14.3], "components": [
+        {"type": "BoxCollider", "IsTrigger": True, "Size": [8, 1.2, 0.8]}, {"type": "DisembarkCollider"}]})
     return {"name": "CornField", "children": stalks}
 
 
@@ -331,6 +337,7 @@ def follower(name, pos, colors, pen_name, pen_tag, message):
         {"type": "ItemInteract", "ItemName": name},
         {"type": "FollowYouInteraction", "MessageText": message,
          "DisengageMessage": "Too far, I'm going back to grazing.",
+         "OutOfBoundsMessage": "I can't swim!",
          "FollowDistance": 1.2, "MoveSpeed": 2.5, "DisengageDistance": 25, "RotationSpeed": 6,
          "PenColliderName": pen_tag, "InteractionAudio": sound("Squeak"),
          "FollowOnInteraction": path("Animals", name, "PenArrival")},
