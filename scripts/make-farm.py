@@ -13,41 +13,43 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "content", "prefabs", "farm"
 
 
 def renderer(mesh, color):
+    """A one-colour primitive mesh."""
     return {"type": "MeshRenderer", "mesh": "primitive:" + mesh, "materials": [{"color": color}]}
 
 
-def part(name, pos, scale, color, mesh="box", rot=None, collider=False, active=None):
+def part(name, pos, scale, color, mesh="box", rot=None, collider=False):
     """A visual piece; with collider it also blocks the pet."""
     obj = {"name": name, "position": pos, "scale": scale, "components": [renderer(mesh, color)]}
     if rot:
         obj["rotation"] = rot
     if collider:
         obj["components"].append({"type": "BoxCollider"})
-    if active is not None:
-        obj["active"] = active
     return obj
 
 
 def marker(name, pos):
+    """An empty point: a seat, a camera spot, a coin spot or a place to walk to."""
     return {"name": name, "position": pos}
 
 
 def twinkle(height=0.9):
+    """The sparkle that shows an object can be used."""
     return {"name": "InteractionStarTwinkle", "position": [0, height, 0], "components": [{
         "type": "ParticleSystem", "loop": True, "emissionRate": 4, "startLifetime": 1,
         "startSpeed": 0.3, "startSize": 0.08, "startColor": "#FFF2A0", "maxParticles": 8}]}
 
 
-def particles(name, pos, color, active=False, speed=0.6):
-    return {"name": name, "position": pos, "active": active, "components": [{
+def particles(name, pos, color, speed=0.6):
+    """An effect that stays off until an interaction turns it on."""
+    return {"name": name, "position": pos, "active": False, "components": [{
         "type": "ParticleSystem", "loop": True, "emissionRate": 20, "startLifetime": 1.2,
         "startSpeed": speed, "startSize": 0.1, "startColor": color, "maxParticles": 40}]}
 
 
-def prop(name, tag, pos, size, parts, comps, center=None, rot=None, item=None, mission=None,
+def prop(name, tag, pos, size, parts, comps, item=None, mission=None,
          sparkle=0.9, extra_children=(), trigger=False):
     """An action object: an unscaled root with a collider of the given size and visual children."""
-    collider = {"type": "BoxCollider", "Size": size, "Center": center or [0, size[1] / 2, 0]}
+    collider = {"type": "BoxCollider", "Size": size, "Center": [0, size[1] / 2, 0]}
     if trigger:
         collider["IsTrigger"] = True
     components = [collider]
@@ -60,16 +62,16 @@ def prop(name, tag, pos, size, parts, comps, center=None, rot=None, item=None, m
            "children": list(parts) + list(extra_children) + ([twinkle(sparkle)] if sparkle else [])}
     if tag:
         obj["tag"] = tag
-    if rot:
-        obj["rotation"] = rot
     return obj
 
 
 def path(*names):
+    """The scene path of an object inside the layout."""
     return "/".join((ROOT,) + names)
 
 
 def sound(name):
+    """One of the shared sound files."""
     return "sounds/" + name + ".wav"
 
 
