@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
                                          PlaceRun{"Supermarket", "Supermarket-playthrough.jsonl", ""},
                                          PlaceRun{"Garden1", "Garden1-playthrough.jsonl", "place_school"},
                                          PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"},
-                                         PlaceRun{"Farm", "Farm-playthrough.jsonl", "place_playground"}),
+                                         PlaceRun{"Farm", "Farm-playthrough.jsonl", "place_playground"},
+                                         PlaceRun{"FastFood", "FastFood-playthrough.jsonl", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
