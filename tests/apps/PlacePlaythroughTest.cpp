@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
                                          PlaceRun{"Garden1", "Garden1-playthrough.jsonl", "place_school"},
                                          PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"},
                                          PlaceRun{"Farm", "Farm-playthrough.jsonl", "place_playground"},
-                                         PlaceRun{"FastFood", "FastFood-playthrough.jsonl", ""}),
+                                         PlaceRun{"FastFood", "FastFood-playthrough.jsonl", ""},
+                                         PlaceRun{"NatureOutdoor", "NatureOutdoor-playthrough.jsonl", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
