@@ -160,6 +160,10 @@ std::uint16_t EnetServerTransport::Port() const {
     return host_->host->address.port;
 }
 
+EnetServerTransport::Traffic EnetServerTransport::Counted() const {
+    return Traffic{host_->host->totalSentPackets, host_->host->totalReceivedPackets};
+}
+
 void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) {
     host_->SweepHalfOpen();
     // The packet limit binds what peers send us while servicing; our own larger packets to

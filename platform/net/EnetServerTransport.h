@@ -23,6 +23,12 @@ public:
         std::size_t sessions = 64;
     };
 
+    /// Datagrams the socket has sent and received so far; the counts wrap at 2^32.
+    struct Traffic {
+        std::uint32_t datagramsSent = 0;
+        std::uint32_t datagramsReceived = 0;
+    };
+
     /// Room for sessions connections (perAddress each) plus spare peers to refuse the rest with.
     static Capacity WithHeadroom(std::size_t sessions, std::size_t perAddress);
 
@@ -35,6 +41,8 @@ public:
 
     /// The port actually listened on.
     std::uint16_t Port() const;
+    /// Datagrams sent and received since the socket opened.
+    Traffic Counted() const;
     /// Appends what happened, waiting up to waitMs on the socket for the first event.
     void Poll(std::vector<TransportEvent>& events, int waitMs) override;
     /// Queues a packet to one connection until the next flush.
