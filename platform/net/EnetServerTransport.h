@@ -10,7 +10,8 @@
 namespace platform::net {
 
 /// The server side of the UDP transport (ENet): channel 0 reliable and ordered, channel 1
-/// unreliable and sequenced. Packets are held until Flush and then leave together.
+/// unreliable and sequenced. Packets are held until Flush and then leave together, and ENet's
+/// liveness probes of a peer leave with them rather than in datagrams of their own.
 class EnetServerTransport : public ServerTransport {
 public:
     /// How many peers the socket keeps at once.
