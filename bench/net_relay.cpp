@@ -34,12 +34,13 @@ constexpr double kDrainSeconds = 0.5;
 
 const std::vector<NetValue> kArgs = {std::string("Hello there!"), glm::vec3(1.0f, 2.0f, 3.0f)};
 
-std::vector<std::uint8_t> Payload(bool reliable) {
+/// The packet of one message on the pet with view id viewId.
+std::vector<std::uint8_t> Payload(bool reliable, std::int32_t viewId = 1001) {
     if (reliable)
         return MessageCodec::EncodeClient(
-            RpcRequestMessage{1001, "PublishChangeText", 1, false, kArgs});
+            RpcRequestMessage{viewId, "PublishChangeText", 1, false, kArgs});
     return MessageCodec::EncodeClient(
-        ViewStateRequestMessage{1001, std::vector<std::uint8_t>(40, 3)});
+        ViewStateRequestMessage{viewId, std::vector<std::uint8_t>(40, 3)});
 }
 
 /// One relay under test: a server with kPeers clients, peer 0 sending to the others.
@@ -106,7 +107,10 @@ public:
                 if (p->client.Players().size() != kPeers) return false;
             return true;
         });
-        peers_[0]->client.Instantiate("Pet", {}, {});
+        // Players are numbered in the order their joins arrive, so the sender's pet is not
+        // always view 1001.
+        pet_ = peers_[0]->client.Instantiate("Pet", {}, {});
+        unreliable_ = Payload(false, pet_);
         until([&] { return Slowest() > 0; });
         for (auto& p : peers_) p->calls = 0;
     }
@@ -118,7 +122,7 @@ public:
     bool Ready() const override { return ready_; }
     void Send(bool reliable) override {
         if (reliable)
-            peers_[0]->client.Rpc(1001, "PublishChangeText", RpcTarget::Others, kArgs);
+            peers_[0]->client.Rpc(pet_, "PublishChangeText", RpcTarget::Others, kArgs);
         else
             peers_[0]->wire->Send(Channel::Unreliable, unreliable_);
     }
@@ -144,7 +148,8 @@ private:
     std::atomic<bool> stop_ = false;
     std::thread serverThread_;
     std::vector<std::unique_ptr<Peer>> peers_;
-    std::vector<std::uint8_t> unreliable_ = Payload(false);
+    std::int32_t pet_ = 0;
+    std::vector<std::uint8_t> unreliable_;
     bool ready_ = false;
 };
 

@@ -1,8 +1,12 @@
 // Load of the room server with 100 rooms of 10 players, every player sending the state of its
 // pet 15 times a second over UDP on loopback. The server runs in a process of its own so that
 // its CPU time and memory can be read from /proc; the clients run on a few threads here.
+// Reported: the server's CPU share of one core, its memory, the datagrams it sends and receives
+// per second, the view states delivered per second, how long a state takes from its writer to
+// a reader (mean and 99th percentile) and the players' ping round trip.
 
 #include "engine/core/Log.h"
+#include "platform/net/ByteReader.h"
 #include "platform/net/EnetServerTransport.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetServer.h"
@@ -10,9 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -33,8 +39,19 @@ constexpr int kPlayersPerRoom = 10;
 constexpr int kClientThreads = 4;
 constexpr double kMeasureSeconds = 5.0;
 
+/// The server process's datagram counts, in memory shared with this process.
+struct SharedTraffic {
+    std::atomic<std::uint32_t> sent = 0;
+    std::atomic<std::uint32_t> received = 0;
+};
+
+/// Seconds on the steady clock, which the client threads share.
+double SteadySeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 /// Runs the server in this (child) process until it is told to stop; never returns.
-[[noreturn]] void ServeChild(int portPipe) {
+[[noreturn]] void ServeChild(int portPipe, SharedTraffic& traffic) {
     engine::Log::SetConsoleEnabled(false);
     std::string error;
     auto transport = EnetServerTransport::Listen("127.0.0.1", 0,
@@ -48,7 +65,12 @@ constexpr double kMeasureSeconds = 5.0;
     settings.maxRoomsPerAddress = 0;
     settings.maxRoomShareOfVersion = 1.0;
     NetServer server(*transport, settings);
-    for (;;) server.Service(5);
+    for (;;) {
+        server.Service(5);
+        const EnetServerTransport::Traffic counted = transport->Counted();
+        traffic.sent.store(counted.datagramsSent, std::memory_order_relaxed);
+        traffic.received.store(counted.datagramsReceived, std::memory_order_relaxed);
+    }
 }
 
 /// User plus system CPU seconds of a process.
@@ -73,11 +95,17 @@ double MemoryMiB(pid_t pid, const std::string& key) {
     return 0.0;
 }
 
-/// Counts the view states a client receives.
+/// Counts the view states a client receives and how long each took from its writer.
 struct Counter : NetListener {
     std::int64_t states = 0;
-    void OnViewState(std::int32_t, std::int32_t, double, std::span<const std::uint8_t>) override {
+    std::vector<double> latencies;
+    void OnViewState(std::int32_t, std::int32_t, double,
+                     std::span<const std::uint8_t> state) override {
         ++states;
+        ByteReader in(state);
+        double writtenAt = 0.0;
+        in(writtenAt);
+        if (in.Ok()) latencies.push_back(SteadySeconds() - writtenAt);
     }
 };
 
@@ -97,8 +125,12 @@ void HundredRoomsOfTen(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return state.SkipWithError("no pipe");
+    void* shared = mmap(nullptr, sizeof(SharedTraffic), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return state.SkipWithError("no shared memory");
+    auto& traffic = *new (shared) SharedTraffic;
     const pid_t child = fork();
-    if (child == 0) ServeChild(pipeEnds[1]);
+    if (child == 0) ServeChild(pipeEnds[1], traffic);
     // The server process goes with this run on every path out of it.
     const std::unique_ptr<const pid_t, void (*)(const pid_t*)> reaper(&child, [](const pid_t* pid) {
         kill(*pid, SIGKILL);
@@ -153,6 +185,7 @@ void HundredRoomsOfTen(benchmark::State& state) {
         Player* player = p.get();
         const std::int32_t pet = player->client.Instantiate("Multiplayer_CharController", {}, {});
         player->client.SetViewWriter(pet, [player](ByteWriter& out) {
+            out(SteadySeconds());
             player->phase += 0.1f;
             out(glm::vec3(std::sin(player->phase), 0.0f, std::cos(player->phase)));
             out(glm::angleAxis(player->phase, glm::vec3(0.0f, 1.0f, 0.0f)));
@@ -165,8 +198,13 @@ void HundredRoomsOfTen(benchmark::State& state) {
 
     for (auto _ : state) {
         std::int64_t statesBefore = 0;
-        for (auto& p : players) statesBefore += p->counter.states;
+        for (auto& p : players) {
+            statesBefore += p->counter.states;
+            p->counter.latencies.clear();
+        }
         const double cpuBefore = CpuSeconds(child);
+        const std::uint32_t sentBefore = traffic.sent.load();
+        const std::uint32_t receivedBefore = traffic.received.load();
         const auto start = Clock::now();
         std::atomic<bool> stop = false;
         std::vector<std::thread> threads;
@@ -183,16 +221,39 @@ void HundredRoomsOfTen(benchmark::State& state) {
         for (auto& thread : threads) thread.join();
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         const double cpu = CpuSeconds(child) - cpuBefore;
+        const auto sent = static_cast<double>(std::uint32_t(traffic.sent.load() - sentBefore));
+        const auto received =
+            static_cast<double>(std::uint32_t(traffic.received.load() - receivedBefore));
         std::int64_t statesAfter = 0;
-        for (auto& p : players) statesAfter += p->counter.states;
+        std::vector<double> latencies;
+        double roundTrips = 0.0;
+        for (auto& p : players) {
+            statesAfter += p->counter.states;
+            latencies.insert(latencies.end(), p->counter.latencies.begin(),
+                             p->counter.latencies.end());
+            roundTrips += p->client.RoundTrip();
+        }
+        std::sort(latencies.begin(), latencies.end());
+        double latencySum = 0.0;
+        for (double latency : latencies) latencySum += latency;
         state.SetIterationTime(wall);
         state.counters["server_cpu_share_of_one_core"] = cpu / wall;
         state.counters["server_rss_MiB"] = MemoryMiB(child, "VmRSS");
         state.counters["server_peak_rss_MiB"] = MemoryMiB(child, "VmHWM");
         state.counters["view_states_received_per_s"] =
             static_cast<double>(statesAfter - statesBefore) / wall;
+        state.counters["server_datagrams_sent_per_s"] = sent / wall;
+        state.counters["server_datagrams_received_per_s"] = received / wall;
+        if (!latencies.empty()) {
+            state.counters["state_latency_mean_ms"] =
+                1000.0 * latencySum / static_cast<double>(latencies.size());
+            state.counters["state_latency_p99_ms"] = 1000.0 * latencies[latencies.size() * 99 / 100];
+        }
+        state.counters["ping_round_trip_ms"] =
+            1000.0 * roundTrips / static_cast<double>(players.size());
     }
     players.clear();
+    munmap(shared, sizeof(SharedTraffic));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -89,6 +90,9 @@ std::vector<std::uint8_t> ByteWriter::Take() {
 }
 
 void ByteWriter::Raw(const void* data, std::size_t size) {
+    // Most messages are a few dozen bytes: one allocation instead of doubling from one byte.
+    constexpr std::size_t kFirstCapacity = 128;
+    if (bytes_.capacity() == 0) bytes_.reserve(std::max(kFirstCapacity, size));
     const auto* begin = static_cast<const std::uint8_t*>(data);
     bytes_.insert(bytes_.end(), begin, begin + size);
 }

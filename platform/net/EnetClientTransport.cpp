@@ -68,7 +68,7 @@ void EnetClientTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
     for (int handled = 0; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
-                ConfigureEnetPeer(event.peer);
+                ConfigureEnetPeer(event.peer, kClientProbeAfterMs);
                 events.push_back(TransportEvent::Connected(0));
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:

@@ -33,6 +33,13 @@ constexpr std::size_t kFreeSlotsInWindow = kDatagramsPerServiceCall;
 // Peers beyond the per-address limit that ENet still admits, so that the server can tell such
 // a client why it is refused instead of leaving it to time out.
 constexpr std::size_t kPerAddressAnswerRoom = 2;
+// ENet probes a peer from whichever walk over the peers finds it due, and every service call
+// walks them: each probe would leave in a datagram of its own. Between flushes the probes are
+// parked (an interval ENet never reaches), so that a due probe rides in the flush that carries
+// the peer's next packets. A peer the server has nothing for is probed alone this much later.
+constexpr enet_uint32 kParkedProbeMs = 3'600'000;
+constexpr enet_uint32 kLoneProbeSlackMs = 50;
+constexpr enet_uint32 kLoneProbeScanMs = 25;
 
 enet_uint32 Flags(Channel channel) {
     return channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -89,6 +96,9 @@ struct EnetServerTransport::Host {
     std::size_t allocatedPeers = 0;
     enet_uint32 nextSweep = 0;
     bool swept = false;
+    // Peers whose probes are let out for the flush under way, and when lone probes are next due.
+    std::vector<ENetPeer*> probing;
+    enet_uint32 nextLoneProbeScan = 0;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
@@ -97,6 +107,12 @@ struct EnetServerTransport::Host {
     /// Narrows the peers ENet walks in every service call and flush to the slots in use and a
     /// margin of free ones.
     void FitWindow();
+    /// Lets a due probe of peer leave with the flush under way.
+    void UnparkProbe(ENetPeer* peer);
+    /// Lets out the probes of connected peers that nothing was sent to for too long.
+    void UnparkLoneProbes();
+    /// Parks the probes let out for the flush that has just been made.
+    void ParkProbes();
     /// ENet releases a tracked packet: acknowledged while its peer is connected, lost otherwise.
     static void Released(ENetPacket* packet);
 };
@@ -160,6 +176,10 @@ std::uint16_t EnetServerTransport::Port() const {
     return host_->host->address.port;
 }
 
+EnetServerTransport::Traffic EnetServerTransport::Counted() const {
+    return Traffic{host_->host->totalSentPackets, host_->host->totalReceivedPackets};
+}
+
 void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) {
     host_->SweepHalfOpen();
     // The packet limit binds what peers send us while servicing; our own larger packets to
@@ -206,7 +226,8 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
             const ConnectionId id = nextId++;
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers[id] = event.peer;
-            ConfigureEnetPeer(event.peer);
+            ConfigureEnetPeer(event.peer, kServerProbeAfterMs);
+            event.peer->pingInterval = kParkedProbeMs;
             events.push_back(TransportEvent::Connected(id, HostOf(event.peer->address)));
             break;
         }
@@ -264,6 +285,30 @@ void EnetServerTransport::Host::FitWindow() {
     std::size_t used = host->peerCount;
     while (used > 0 && host->peers[used - 1].state == ENET_PEER_STATE_DISCONNECTED) --used;
     host->peerCount = std::min(allocatedPeers, used + kFreeSlotsInWindow);
+}
+
+void EnetServerTransport::Host::UnparkProbe(ENetPeer* peer) {
+    if (peer->pingInterval != kParkedProbeMs) return;
+    peer->pingInterval = kServerProbeAfterMs;
+    probing.push_back(peer);
+}
+
+void EnetServerTransport::Host::UnparkLoneProbes() {
+    const enet_uint32 now = enet_time_get();
+    if (ENET_TIME_LESS(now, nextLoneProbeScan)) return;
+    nextLoneProbeScan = now + kLoneProbeScanMs;
+    for (std::size_t i = 0; i < host->peerCount; ++i) {
+        ENetPeer& peer = host->peers[i];
+        if (peer.state == ENET_PEER_STATE_CONNECTED &&
+            ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime) >=
+                kServerProbeAfterMs + kLoneProbeSlackMs)
+            UnparkProbe(&peer);
+    }
+}
+
+void EnetServerTransport::Host::ParkProbes() {
+    for (ENetPeer* peer : probing) peer->pingInterval = kParkedProbeMs;
+    probing.clear();
 }
 
 void EnetServerTransport::Host::Released(ENetPacket* packet) {
@@ -327,8 +372,8 @@ void EnetServerTransport::Disconnect(ConnectionId connection) {
 }
 
 void EnetServerTransport::Flush() {
-    // ENet's flush walks all peers. With nothing of ours to send, its own acknowledgements and
-    // pings wait for the next poll, which sends them before it reads.
+    // ENet's flush walks all peers. With nothing of ours to send and no probe due, its own
+    // acknowledgements wait for the next poll, which sends them before it reads.
     const bool sending = !host_->outgoing.empty();
     for (const Host::Outgoing& out : host_->outgoing) {
         const auto it = host_->peers.find(out.connection);
@@ -336,12 +381,15 @@ void EnetServerTransport::Flush() {
         if (out.packet->freeCallback == &Host::Released)
             static_cast<Host::Tracked*>(out.packet->userData)->peer = it->second;
         enet_peer_send(it->second, static_cast<enet_uint8>(out.channel), out.packet);
+        host_->UnparkProbe(it->second);
     }
     for (ENetPacket* packet : host_->created)
         if (packet->referenceCount == 0) enet_packet_destroy(packet);
     host_->outgoing.clear();
     host_->created.clear();
-    if (sending) enet_host_flush(host_->host);
+    host_->UnparkLoneProbes();
+    if (sending || !host_->probing.empty()) enet_host_flush(host_->host);
+    host_->ParkProbes();
 }
 
 }  // namespace platform::net

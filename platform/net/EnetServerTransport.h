@@ -10,7 +10,8 @@
 namespace platform::net {
 
 /// The server side of the UDP transport (ENet): channel 0 reliable and ordered, channel 1
-/// unreliable and sequenced. Packets are held until Flush and then leave together.
+/// unreliable and sequenced. Packets are held until Flush and then leave together, and ENet's
+/// liveness probes of a peer leave with them rather than in datagrams of their own.
 class EnetServerTransport : public ServerTransport {
 public:
     /// How many peers the socket keeps at once.
@@ -21,6 +22,12 @@ public:
         std::size_t peersPerAddress = 0;
         /// Connections the server should accept; the peers beyond them are headroom.
         std::size_t sessions = 64;
+    };
+
+    /// Datagrams the socket has sent and received so far; the counts wrap at 2^32.
+    struct Traffic {
+        std::uint32_t datagramsSent = 0;
+        std::uint32_t datagramsReceived = 0;
     };
 
     /// Room for sessions connections (perAddress each) plus spare peers to refuse the rest with.
@@ -35,6 +42,8 @@ public:
 
     /// The port actually listened on.
     std::uint16_t Port() const;
+    /// Datagrams sent and received since the socket opened.
+    Traffic Counted() const;
     /// Appends what happened, waiting up to waitMs on the socket for the first event.
     void Poll(std::vector<TransportEvent>& events, int waitMs) override;
     /// Queues a packet to one connection until the next flush.

@@ -179,12 +179,19 @@ struct PingMessage {
     }
 };
 
-/// Every message a client may send.
+/// Answer to BatchesOfferedMessage: this client reads view states in batches.
+struct AcceptBatchesMessage {
+    /// Lists the fields in wire order (none).
+    template <class A, class S>
+    static void Fields(A&, S&) {}
+};
+
+/// Every message a client may send (new kinds go at the end).
 using ClientMessage =
     std::variant<HelloMessage, JoinRandomMessage, JoinNamedMessage, LeaveRoomMessage,
                  SetRoomPropertyMessage, SetPlayerPropertyMessage, SetPlayerNameMessage,
                  RpcRequestMessage, InstantiateRequestMessage, DestroyRequestMessage,
-                 ViewStateRequestMessage, PingMessage>;
+                 ViewStateRequestMessage, PingMessage, AcceptBatchesMessage>;
 
 /// The server accepted the hello.
 struct WelcomeMessage {
@@ -395,12 +402,30 @@ struct RequestRefusedMessage {
     }
 };
 
+/// Sent after the welcome: the server can send view states in batches to a client that answers
+/// with AcceptBatchesMessage. Clients that do not know it skip it and get one message per state.
+struct BatchesOfferedMessage {
+    /// Lists the fields in wire order (none).
+    template <class A, class S>
+    static void Fields(A&, S&) {}
+};
+
+/// Several view states for one player, in the order the server took them in.
+struct ViewStateBatchMessage {
+    std::vector<ViewStateEventMessage> states;
+    /// Lists the fields in wire order.
+    template <class A, class S>
+    static void Fields(A& a, S& s) {
+        a.List(s.states, NetLimits::kMaxStatesPerBatch);
+    }
+};
+
 /// Every message the server may send (new kinds go at the end, so older clients can skip them).
 using ServerMessage =
     std::variant<WelcomeMessage, RefusedMessage, JoinedRoomMessage, JoinFailedMessage,
                  LeftRoomMessage, PlayerEnteredMessage, PlayerLeftMessage, MasterChangedMessage,
                  RoomPropertyChangedMessage, PlayerPropertyChangedMessage, PlayerNameChangedMessage,
                  RpcEventMessage, InstantiatedMessage, DestroyedMessage, ViewStateEventMessage,
-                 PongMessage, RequestRefusedMessage>;
+                 PongMessage, RequestRefusedMessage, BatchesOfferedMessage, ViewStateBatchMessage>;
 
 }  // namespace platform::net

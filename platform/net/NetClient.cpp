@@ -253,6 +253,7 @@ void NetClient::Handle(const ServerMessage& message) {
                        if (m.clientTime <= now)
                            clockSync_.AddSample(m.clientTime, m.serverTime, now);
                    },
+                   [&](const BatchesOfferedMessage&) { Send(AcceptBatchesMessage{}); },
                    [&](const auto&) {
                        if (state_ == State::InRoom) HandleRoomMessage(message);
                    },
@@ -314,14 +315,19 @@ void NetClient::HandleRoomMessage(const ServerMessage& message) {
                 viewWriters_.erase(m.viewId);
                 Notify([&](NetListener& l) { l.OnDestroy(m.viewId); });
             },
-            [&](const ViewStateEventMessage& m) {
-                Notify([&](NetListener& l) {
-                    l.OnViewState(m.viewId, m.ownerId, m.serverTime, m.state);
-                });
+            [&](const ViewStateEventMessage& m) { ViewState(m); },
+            [&](const ViewStateBatchMessage& m) {
+                for (const ViewStateEventMessage& state : m.states) ViewState(state);
             },
             [&](const auto&) {},
         },
         message);
+}
+
+void NetClient::ViewState(const ViewStateEventMessage& message) {
+    Notify([&](NetListener& l) {
+        l.OnViewState(message.viewId, message.ownerId, message.serverTime, message.state);
+    });
 }
 
 void NetClient::Joined(const JoinedRoomMessage& message) {

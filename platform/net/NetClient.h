@@ -119,6 +119,7 @@ private:
     bool Send(const M& message, Channel channel = Channel::Reliable);
     void Handle(const ServerMessage& message);
     void HandleRoomMessage(const ServerMessage& message);
+    void ViewState(const ViewStateEventMessage& message);
     void Joined(const JoinedRoomMessage& message);
     void ClearRoom();
     void Later(std::function<void(NetListener&)> notification);

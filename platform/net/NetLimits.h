@@ -38,6 +38,8 @@ struct NetLimits {
     static constexpr std::size_t kMaxPlayerProperties = 32;
     /// Largest serialized state of one view.
     static constexpr std::size_t kMaxViewState = 1024;
+    /// Most view states in one batch.
+    static constexpr std::size_t kMaxStatesPerBatch = 64;
     /// Hard cap on players in one room.
     static constexpr int kMaxPlayersPerRoom = 10;
     /// View ids of one player are playerId * kViewIdBlock + 1 .. + kViewIdBlock - 1; ids below

@@ -165,6 +165,10 @@ void NetServer::Handle(Session& session, const ClientMessage& message) {
                        SendTo(session, MessageCodec::EncodeServer(PongMessage{m.clientTime, Now()}),
                               Channel::Unreliable);
                    },
+                   [&](const AcceptBatchesMessage&) {
+                       session.takesBatches = true;
+                       if (session.room) session.room->TakeBatches(session.playerId);
+                   },
                    [&](const auto&) {
                        if (const auto refusal = InRoom(session, message)) Reject(session, *refusal);
                    },
@@ -183,6 +187,7 @@ void NetServer::Hello(Session& session, const HelloMessage& message) {
     session.version = message.version;
     session.name = message.name;
     SendTo(session, MessageCodec::EncodeServer(WelcomeMessage{Now()}));
+    SendTo(session, MessageCodec::EncodeServer(BatchesOfferedMessage{}));
 }
 
 void NetServer::JoinRandom(Session& session, const JoinRandomMessage& message) {
@@ -270,7 +275,7 @@ Room* NetServer::OpenRoom(const Session& session, const std::string& name, int m
 
 void NetServer::Enter(Session& session, Room& room) {
     session.room = &room;
-    session.playerId = room.Add(session.connection, session.name);
+    session.playerId = room.Add(session.connection, session.name, session.takesBatches);
 }
 
 void NetServer::Leave(Session& session, const std::vector<std::vector<std::uint8_t>>& undelivered) {

@@ -54,6 +54,7 @@ private:
         double connectedAt = 0.0;
         double outsideSince = 0.0;
         bool welcomed = false;
+        bool takesBatches = false;
         std::string version;
         std::string name;
         Room* room = nullptr;

@@ -25,11 +25,12 @@ Room::Room(ServerTransport& transport, std::string version, std::string name, in
       name_(std::move(name)),
       maxPlayers_(maxPlayers) {}
 
-std::int32_t Room::Add(ConnectionId connection, const std::string& name) {
+std::int32_t Room::Add(ConnectionId connection, const std::string& name, bool takesBatches) {
     Member& member = members_.emplace_back();
     member.id = nextPlayerId_++;
     member.connection = connection;
     member.name = name;
+    member.takesBatches = takesBatches;
     JoinedRoomMessage joined;
     joined.room = name_;
     joined.maxPlayers = static_cast<std::uint8_t>(maxPlayers_);
@@ -41,6 +42,10 @@ std::int32_t Room::Add(ConnectionId connection, const std::string& name) {
     for (const ReplayEntry& entry : replay_) SendTo(member, entry.packet);
     SendToAll(MessageCodec::EncodeServer(PlayerEnteredMessage{Info(member)}), member.id);
     return member.id;
+}
+
+void Room::TakeBatches(std::int32_t playerId) {
+    if (Member* member = Find(playerId)) member->takesBatches = true;
 }
 
 void Room::Remove(std::int32_t playerId,
@@ -192,9 +197,30 @@ std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateReque
 }
 
 void Room::RelayViewStates() {
-    for (const HeldState& held : heldStates_)
-        SendToAll(held.packet, held.senderId, Channel::Unreliable);
+    if (heldStates_.empty()) return;
+    for (const Member& member : members_)
+        if (member.takesBatches) RelayBatchesTo(member);
+    for (const HeldState& held : heldStates_) {
+        recipients_.clear();
+        for (const Member& member : members_)
+            if (!member.takesBatches && member.id != held.senderId)
+                recipients_.push_back(member.connection);
+        if (!recipients_.empty())
+            transport_.Broadcast(recipients_, Channel::Unreliable, held.packet);
+    }
     heldStates_.clear();
+}
+
+// A few datagrams per player and relay instead of one message per state, each of which costs
+// the wire library a command of its own.
+void Room::RelayBatchesTo(const Member& member) {
+    for (const HeldState& held : heldStates_) {
+        if (held.senderId == member.id) continue;
+        if (!batch_.Fits(held.packet))
+            transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
+        batch_.Append(held.packet);
+    }
+    if (!batch_.Empty()) transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
 }
 
 Room::Member* Room::Find(std::int32_t playerId) {
@@ -211,12 +237,11 @@ void Room::SendTo(const Member& member, const std::vector<std::uint8_t>& packet)
     transport_.Send(member.connection, Channel::Reliable, packet);
 }
 
-void Room::SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except,
-                     Channel channel) {
+void Room::SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except) {
     recipients_.clear();
     for (const Member& member : members_)
         if (member.id != except) recipients_.push_back(member.connection);
-    if (!recipients_.empty()) transport_.Broadcast(recipients_, channel, packet);
+    if (!recipients_.empty()) transport_.Broadcast(recipients_, Channel::Reliable, packet);
 }
 
 void Room::EraseReplay(std::int32_t senderId, std::int32_t viewId) {

@@ -3,6 +3,7 @@
 #include "platform/net/Messages.h"
 #include "platform/net/Refusal.h"
 #include "platform/net/ServerTransport.h"
+#include "platform/net/ViewStateBatch.h"
 
 #include <cstdint>
 #include <map>
@@ -43,8 +44,11 @@ public:
     /// Id of the master client (0 when empty).
     std::int32_t MasterId() const { return members_.empty() ? 0 : members_.front().id; }
 
-    /// Adds a player: sends it the room snapshot and the replay, tells the others. Returns its id.
-    std::int32_t Add(ConnectionId connection, const std::string& name);
+    /// Adds a player, who reads view states in batches when takesBatches: sends it the room
+    /// snapshot and the replay, tells the others. Returns its id.
+    std::int32_t Add(ConnectionId connection, const std::string& name, bool takesBatches = false);
+    /// From now on the player reads view states in batches.
+    void TakeBatches(std::int32_t playerId);
     /// Removes a player, its objects and buffered calls; a new master gets the undelivered calls.
     void Remove(std::int32_t playerId,
                 const std::vector<std::vector<std::uint8_t>>& undelivered = {});
@@ -68,7 +72,8 @@ public:
     /// the next RelayViewStates.
     std::optional<Refusal> ViewState(std::int32_t sender, const ViewStateRequestMessage& message,
                                      double now);
-    /// Sends the view states accepted since the last call to everyone but their writers.
+    /// Sends the view states accepted since the last call to everyone but their writers: in
+    /// batches to the players who read them, one message per state to the others.
     void RelayViewStates();
 
 private:
@@ -78,6 +83,7 @@ private:
         std::string name;
         NetProperties properties;
         int buffered = 0;
+        bool takesBatches = false;
     };
     struct HeldState {
         std::int32_t senderId = 0;
@@ -93,9 +99,9 @@ private:
     Member* Find(std::int32_t playerId);
     PlayerInfo Info(const Member& member) const;
     void SendTo(const Member& member, const std::vector<std::uint8_t>& packet);
-    void SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except = 0,
-                   Channel channel = Channel::Reliable);
+    void SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except = 0);
     void EraseReplay(std::int32_t senderId, std::int32_t viewId);
+    void RelayBatchesTo(const Member& member);
 
     ServerTransport& transport_;
     std::string version_;
@@ -108,6 +114,7 @@ private:
     std::vector<ReplayEntry> replay_;
     std::vector<HeldState> heldStates_;
     std::vector<ConnectionId> recipients_;
+    ViewStateBatch batch_;
 };
 
 }  // namespace platform::net

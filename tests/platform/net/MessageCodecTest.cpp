@@ -1,5 +1,6 @@
 #include "platform/net/MessageCodec.h"
 #include "platform/net/RpcTarget.h"
+#include "platform/net/ViewStateBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,41 @@ TEST(MessageCodecTest, EveryKindOfFieldSurvivesTheRoundTrip) {
     ASSERT_EQ(room.players.size(), 2u);
     EXPECT_EQ(room.players[0].properties.at("score"), NetValue(std::int32_t{40}));
     EXPECT_EQ(room.properties.at("st"), NetValue(1234.5));
+}
+
+TEST(MessageCodecTest, PackedViewStatesDecodeInOrderAndEachBatchFitsADatagram) {
+    std::vector<ViewStateEventMessage> sent;
+    for (int i = 0; i < 90; ++i) {
+        const std::size_t size = i % 30 == 0 ? NetLimits::kMaxViewState : (i % 7) * 9;
+        sent.push_back(ViewStateEventMessage{1000 + i, i, 0.5 * i,
+                                             std::vector<std::uint8_t>(size, std::uint8_t(i))});
+    }
+    ViewStateBatch batch;
+    std::vector<std::vector<std::uint8_t>> packets;
+    for (const ViewStateEventMessage& state : sent) {
+        const auto event = MessageCodec::EncodeServer(state);
+        if (!batch.Fits(event)) packets.push_back(batch.Take());
+        batch.Append(event);
+    }
+    packets.push_back(batch.Take());
+    EXPECT_TRUE(batch.Empty());
+    EXPECT_GT(packets.size(), 3u);
+    std::vector<ViewStateEventMessage> received;
+    for (const auto& packet : packets) {
+        EXPECT_LE(packet.size(), ViewStateBatch::kMaxBytes);
+        std::string error;
+        const auto decoded = MessageCodec::DecodeServer(packet, error);
+        ASSERT_TRUE(decoded) << error;
+        for (const auto& state : std::get<ViewStateBatchMessage>(*decoded).states)
+            received.push_back(state);
+    }
+    ASSERT_EQ(received.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(received[i].viewId, sent[i].viewId);
+        EXPECT_EQ(received[i].ownerId, sent[i].ownerId);
+        EXPECT_EQ(received[i].serverTime, sent[i].serverTime);
+        EXPECT_EQ(received[i].state, sent[i].state);
+    }
 }
 
 TEST(MessageCodecTest, EncoderRefusesWhatTheDecoderWouldReject) {

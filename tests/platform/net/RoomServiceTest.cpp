@@ -257,6 +257,52 @@ TEST_P(RoomServiceTest, OwnedViewsReachTheOthersAtTheSendRate) {
     EXPECT_TRUE(owner.recorder.states.empty());
 }
 
+TEST_P(RoomServiceTest, ViewStatesComeInBatchesOnlyToClientsThatAcceptThem) {
+    Fill(2);
+    auto& owner = *net.Peers()[0];
+    const std::int32_t pet = owner.client.Instantiate("Pet", {}, {});
+    owner.client.SetViewWriter(pet, [](ByteWriter& out) { out(glm::vec3(1.0f, 2.0f, 3.0f)); });
+    auto& watcher = *net.Peers()[1];
+    // A raw client stands for a build from before batches (it ignores the offer) or, accepting
+    // the offer, for the current client library.
+    for (const bool accepts : {false, true}) {
+        SCOPED_TRACE(accepts ? "accepts batches" : "ignores the offer");
+        auto raw = net.Transport();
+        std::vector<TransportEvent> events;
+        int single = 0;
+        int batched = 0;
+        net.RunUntil([&] {
+            raw->Poll(events, 0);
+            for (const TransportEvent& event : events) {
+                if (event.type == TransportEvent::Type::Connected) {
+                    raw->Send(Channel::Reliable, MessageCodec::EncodeClient(HelloMessage{
+                                                     NetLimits::kProtocolVersion,
+                                                     "26.FarmMultiplayer", "raw"}));
+                    raw->Send(Channel::Reliable,
+                              MessageCodec::EncodeClient(JoinNamedMessage{"farm", 10, 0}));
+                }
+                std::string error;
+                const auto message = event.type == TransportEvent::Type::Received
+                                         ? MessageCodec::DecodeServer(event.data, error)
+                                         : std::nullopt;
+                if (!message) continue;
+                if (std::holds_alternative<BatchesOfferedMessage>(*message) && accepts)
+                    raw->Send(Channel::Reliable, MessageCodec::EncodeClient(AcceptBatchesMessage{}));
+                if (const auto* one = std::get_if<ViewStateEventMessage>(&*message))
+                    single += one->viewId == pet ? 1 : 0;
+                if (const auto* batch = std::get_if<ViewStateBatchMessage>(&*message))
+                    for (const ViewStateEventMessage& state : batch->states)
+                        batched += state.viewId == pet ? 1 : 0;
+            }
+            events.clear();
+            return single + batched >= 5;
+        });
+        EXPECT_GE(accepts ? batched : single, 5);
+        EXPECT_EQ(accepts ? single : batched, 0);
+    }
+    EXPECT_GE(watcher.recorder.states.size(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wires, RoomServiceTest, ::testing::Values(Wire::Loopback, Wire::Udp),
                          [](const auto& info) {
                              return info.param == Wire::Loopback ? "Loopback" : "Udp";
