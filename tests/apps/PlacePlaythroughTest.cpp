@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
                                          PlaceRun{"Beach", "Beach-playthrough.jsonl", "place_supermarket"},
                                          PlaceRun{"Supermarket", "Supermarket-playthrough.jsonl", ""},
                                          PlaceRun{"Garden1", "Garden1-playthrough.jsonl", "place_school"},
-                                         PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"}),
+                                         PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"},
+                                         PlaceRun{"Playground", "Playground-playthrough.jsonl", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
