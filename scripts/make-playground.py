@@ -110,7 +110,8 @@ scenery += [
     part("RampEast", (13.1, 0.35, 5), (2.0, 0.1, 3.0), "#6C757D", rot=(0, 0, -22), collider=True),
     part("RampWestDeck", (7.25, 0.72, 5), (0.5, 0.06, 3.0), "#ADB5BD"),
     part("RampEastDeck", (14.25, 0.72, 5), (0.5, 0.06, 3.0), "#ADB5BD"),
-    part("Coping", (9.3, 0.7, 5), (0.06, 0.06, 3.0), "#343A40", mesh="box"),
+    part("RampWestBlock", (7.25, 0.35, 5), (0.5, 0.7, 3.0), "#495057"),
+    part("RampEastBlock", (14.25, 0.35, 5), (0.5, 0.7, 3.0), "#495057"),
 ]
 # climbing frame
 for i, (dx, dz) in enumerate(((-0.6, -0.6), (0.6, -0.6), (-0.6, 0.6), (0.6, 0.6))):
