@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PlacePlaythrough,
                                          PlaceRun{"Classroom", "Classroom-playthrough.jsonl", "place_farm"},
                                          PlaceRun{"Farm", "Farm-playthrough.jsonl", "place_playground"},
                                          PlaceRun{"FastFood", "FastFood-playthrough.jsonl", ""},
-                                         PlaceRun{"NatureOutdoor", "NatureOutdoor-playthrough.jsonl", ""}),
+                                         PlaceRun{"NatureOutdoor", "NatureOutdoor-playthrough.jsonl", ""},
+                                         PlaceRun{"Playground", "Playground-playthrough.jsonl", ""}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -48,7 +48,12 @@ void CarriedPet::SetDown(glm::vec3 wanted) {
     pet->transform().SetParent(nullptr);
     pet->transform().SetPosition(SafePutBack::PointNear(pet->scene(), *pet, wanted));
     SetKinematic(false);
-    if (auto* body = pet->GetComponent<engine::Rigidbody>()) body->SetVelocity(glm::vec3(0));
+    // While carried, the physics gives the kinematic body the seat's speed and turn; the pet is
+    // set down at rest, or it would go on sliding and turning as the seat did.
+    if (auto* body = pet->GetComponent<engine::Rigidbody>()) {
+        body->SetVelocity(glm::vec3(0));
+        body->SetAngularVelocity(glm::vec3(0));
+    }
     if (engine::GameObject* shadow = shadow_.Get()) shadow->SetActive(true);
 }
 

@@ -112,6 +112,16 @@ TEST(RideInteractionTest, TimedInteractionsCarryThePetAndGiveItBack) {
              ExpectSetDown(room);
              ExpectControlsBack(room);
          }},
+        // Set down from a seat that is still going round: the pet stays where and as it stood.
+        {"Carousel", 0.5f, 0.55f,
+         [](InteractionRoom& room) { ExpectCarried(room, "Carousel/Deck/Seat"); },
+         [](InteractionRoom& room) {
+             ExpectSetDown(room);
+             room.RunSeconds(1);
+             EXPECT_LT(glm::distance(PetAt(room), kPetStart), 1e-3f);
+             EXPECT_LT(glm::degrees(glm::angle(room.Object("CharController").transform().rotation())),
+                       0.01f);
+         }},
         {"Train", 1, 0.55f,
          [](InteractionRoom& room) {
              ExpectCarried(room, "Train/Seat");
