@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -217,14 +218,23 @@ void MeshBatcher::AppendVertices(const Source& source, bool withLightmapUvs, Mes
     bool evenlyScaled = false;
     const glm::mat3 turnNormals = NormalMatrix(linear, evenlyScaled);
     const glm::vec3* normals = mesh.normals.data();
-    if (mesh.normals.size() != count)
+    if (mesh.normals.size() != count) {
         merged.normals.insert(merged.normals.end(), count,
                               glm::normalize(turnNormals * glm::vec3(0, 1, 0)));
-    else if (evenlyScaled)
+    } else if (evenlyScaled) {
         AppendMade(merged.normals, count, [&](size_t i) { return turnNormals * normals[i]; });
-    else
-        AppendMade(merged.normals, count,
-                   [&](size_t i) { return glm::normalize(turnNormals * normals[i]); });
+    } else {
+        // Flat pieces repeat one normal over the corners of a face: it is normalised once.
+        glm::vec3 lastIn(std::numeric_limits<float>::quiet_NaN());
+        glm::vec3 lastOut(0);
+        AppendMade(merged.normals, count, [&](size_t i) {
+            if (normals[i] != lastIn) {
+                lastIn = normals[i];
+                lastOut = glm::normalize(turnNormals * lastIn);
+            }
+            return lastOut;
+        });
+    }
     if (mesh.uvs.size() == count)
         merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
     else
