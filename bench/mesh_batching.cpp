@@ -2,6 +2,11 @@
 // has them) under one batcher, against a plain memcpy of the merged vertex and index bytes in
 // the same run. The "x_memcpy" counter is the merge's best time over the copy's best (the goal: at
 // most 4); best times keep the figure steady on a machine shared with other work.
+//
+// The copy runs in every round next to the merge, into a destination allocated in that round,
+// as the merge allocates its result: both then meet the same caches and the same allocator after
+// the scene is rebuilt. "x_memcpy_hot" compares with a copy repeated between two buffers that
+// stay in the cache, a bound no merge into new memory can reach.
 
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
@@ -15,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -64,7 +70,16 @@ size_t MergedBytes(const engine::MeshBatcher& batcher) {
     return bytes;
 }
 
-double BestCopySeconds(size_t bytes) {
+double CopySeconds(const std::vector<char>& from) {
+    auto start = Clock::now();
+    std::unique_ptr<char[]> to(new char[from.size()]);
+    std::memcpy(to.get(), from.data(), from.size());
+    benchmark::DoNotOptimize(to.get());
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double BestHotCopySeconds(size_t bytes) {
     std::vector<char> from(bytes, 1), to(bytes);
     double best = 1e9;
     for (int round = 0; round < 50; ++round) {
@@ -80,7 +95,8 @@ double BestCopySeconds(size_t bytes) {
 void BatchHouse(benchmark::State& state) {
     const nlohmann::json document = HouseStaticMeshes();
     double merging = 1e9;
-    size_t bytes = 0;
+    double copying = 1e9;
+    std::vector<char> from;
     size_t vertices = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +108,8 @@ void BatchHouse(benchmark::State& state) {
         batcher->Batch();
         merging = std::min(merging, std::chrono::duration<double>(Clock::now() - start).count());
         state.PauseTiming();
-        bytes = MergedBytes(*batcher);
+        from.resize(MergedBytes(*batcher), 1);
+        copying = std::min(copying, CopySeconds(from));
         vertices = 0;
         for (const auto& result : batcher->batchedResults)
             vertices +=
@@ -100,12 +117,14 @@ void BatchHouse(benchmark::State& state) {
         runtime.reset();
         state.ResumeTiming();
     }
-    const double copy = BestCopySeconds(bytes);
+    const double hotCopy = BestHotCopySeconds(from.size());
     state.counters["merged_vertices"] = static_cast<double>(vertices);
-    state.counters["merged_bytes"] = static_cast<double>(bytes);
-    state.counters["memcpy_us"] = copy * 1e6;
+    state.counters["merged_bytes"] = static_cast<double>(from.size());
+    state.counters["memcpy_us"] = copying * 1e6;
     state.counters["merge_us"] = merging * 1e6;
-    state.counters["x_memcpy"] = merging / copy;
+    state.counters["x_memcpy"] = merging / copying;
+    state.counters["memcpy_hot_us"] = hotCopy * 1e6;
+    state.counters["x_memcpy_hot"] = merging / hotCopy;
 }
 // Each round rebuilds the scene untimed, so a short timed span keeps the whole run brief.
 BENCHMARK(BatchHouse)->Unit(benchmark::kMicrosecond)->MinTime(0.2);

@@ -39,24 +39,35 @@ public:
     static void Describe(TypeBuilder& builder);
 
 private:
-    // The vertices and per-material triangle lists gathered for one merged mesh.
-    struct Gathered {
-        Mesh mesh;
-        std::vector<std::vector<uint32_t>> strips;
-        // Makes room for the vertices of the sources, up to one merged mesh's worth, and for
-        // their triangles in each material's list.
-        void Reserve(const std::vector<MeshRenderer*>& sources,
-                     const std::vector<Material>& materials);
+    // A renderer merged for the light-map at hand, with where its vertices land.
+    struct Source {
+        MeshRenderer* renderer = nullptr;
+        const Mesh* mesh = nullptr;
+        size_t firstSlot = 0;     // its sub-meshes' material slots start here in slots_
+        size_t partCount = 0;     // its sub-meshes that have a material
+        size_t vertexOffset = 0;  // its first vertex in the merged mesh
+        bool mirrored = false;    // its triangles wind the other way once merged
+    };
+    // One sub-mesh of a source, bound for the index run of its material.
+    struct Part {
+        size_t source = 0;
+        size_t subMesh = 0;
     };
 
-    void BatchLightmap(int lightmapIndex, const std::vector<Material>& materials);
-    void Append(const MeshRenderer& source, const std::vector<Material>& materials,
-                int lightmapIndex, Gathered& gathered) const;
+    void BatchLightmap(int lightmapIndex, const std::vector<MeshRenderer*>& renderers,
+                       const std::vector<Material>& materials);
     void MakeMergedChild(int lightmapIndex, const std::vector<Material>& materials,
-                         Gathered& gathered);
+                         size_t firstSource, size_t endSource);
+    void AppendVertices(const Source& source, bool withLightmapUvs, Mesh& merged) const;
+    void AppendTriangles(const Part& part, Mesh& merged) const;
     GameObject& AddMergedObject(const std::string& objectName, std::shared_ptr<const Mesh> mesh,
                                 const std::vector<Material>& materials, int lightmapIndex);
     std::vector<MeshRenderer*> SourceRenderers() const;
+
+    // Working lists of a merge, kept so that later light-maps and batches reuse their room.
+    std::vector<Source> sources_;
+    std::vector<size_t> slots_;
+    std::vector<std::vector<Part>> partsBySlot_;
 };
 
 }  // namespace engine

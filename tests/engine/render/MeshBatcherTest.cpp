@@ -104,6 +104,31 @@ TEST(MeshBatcherTest, NormalsTurnWithTheirObject) {
     }
 }
 
+TEST(MeshBatcherTest, NormalsStayOfUnitLengthAndSquareToScaledSurfaces) {
+    struct Case {
+        const char* scale;
+        const char* why;
+    };
+    for (const Case& c : {Case{"[3, 3, 3]", "evenly scaled"}, Case{"[-2, 2, 2]", "mirrored evenly"},
+                          Case{"[4, 1, 0.5]", "unevenly scaled"}}) {
+        SceneHarness harness(std::string(R"({"objects": [
+          {"name": "Static", "components": [{"type": "MeshBatcher"}], "children": [
+            {"name": "Piece", "rotation": [30, 45, 0], "scale": )") + c.scale + R"(, "components": [
+              {"type": "MeshRenderer", "mesh": "primitive:sphere", "materials": [{}]}]}
+          ]}]})");
+        const Mesh source = *harness.Get<MeshRenderer>("Static/Piece").sharedMesh();
+        const glm::mat3 toWorld(harness.Object("Static/Piece").transform().localToWorldMatrix());
+        const glm::mat3 square = glm::transpose(glm::inverse(toWorld));
+        Batcher(harness).Batch();
+        const Mesh& merged = MergedMesh(Batcher(harness).batchedResults[0]);
+        ASSERT_EQ(merged.normals.size(), source.normals.size()) << c.why;
+        for (size_t i = 0; i < merged.normals.size(); ++i) {
+            const glm::vec3 expected = glm::normalize(square * source.normals[i]);
+            EXPECT_NEAR(glm::distance(merged.normals[i], expected), 0, 1e-5f) << c.why << " " << i;
+        }
+    }
+}
+
 TEST(MeshBatcherTest, SplitsBeforeAMergedMeshWouldPass65000Vertices) {
     SceneHarness harness(R"({"objects": [
       {"name": "Static", "components": [{"type": "MeshBatcher"}], "children": [
