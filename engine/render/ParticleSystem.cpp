@@ -23,6 +23,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Update() {
+    if (!emitting_ && particles_.empty()) return;
     float dt = time().deltaTime();
     for (Particle& p : particles_) {
         p.age += dt;
