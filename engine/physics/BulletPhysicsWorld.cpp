@@ -761,13 +761,14 @@ private:
         rigid.setLinearFactor(linear);
         rigid.setAngularFactor(angular);
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // A kinematic body falls asleep like a dynamic one once the engine has not moved it for
+        // a while (each move wakes it): awake, it would keep the bodies resting on it awake too.
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0);
         if (now.kinematic) {
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            rigid.forceActivationState(DISABLE_DEACTIVATION);
         } else {
-            rigid.forceActivationState(ACTIVE_TAG);
-            rigid.setDeactivationTime(0);
             SweepWhenFast(rigid);
         }
         world_.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
