@@ -293,10 +293,11 @@ public:
         float alpha = static_cast<float>(
             std::clamp((time.timeAsDouble() - time.fixedTimeAsDouble()) / time.fixedDeltaTime(), 0.0, 1.0));
         for (auto& record : records_) {
+            // Static records are passed over before their handles are looked up.
+            if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
             GameObject* owner = record->owner.Get();
-            if (!owner || !body || !record->dynamic() ||
-                body->Interpolation != RigidbodyInterpolation::Interpolate)
+            if (!owner || !body || body->Interpolation != RigidbodyInterpolation::Interpolate)
                 continue;
             const btTransform& now = record->rigid->getWorldTransform();
             WriteTransform(*record, *owner,
@@ -808,8 +809,8 @@ private:
         }
         bool awake = Awake(record);
         record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
-        Rigidbody* body = record.body.Get();
-        if (record.rigid && body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
+        Rigidbody* body = record.rigid ? record.body.Get() : nullptr;
+        if (body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
             const btTransform& now = record.rigid->getWorldTransform();
             record.previousPosition = ToGlm(now.getOrigin());
             record.previousRotation = ToGlm(now.getRotation());
@@ -843,11 +844,11 @@ private:
 
     // Copies simulated poses back to the transforms.
     void AfterStep(Record& record) {
-        GameObject* owner = record.owner.Get();
         if (!record.rigid) {
             LetRest(record);
             return;
         }
+        GameObject* owner = record.owner.Get();
         if (!owner) return;
         const btTransform& now = record.rigid->getWorldTransform();
         if (record.solid.object && record.trigger.object) {
