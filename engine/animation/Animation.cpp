@@ -162,14 +162,30 @@ void Animation::StartQueued() {
     }
 }
 
+Transform* Animation::Target(size_t clip, size_t track) {
+    const std::string& path = clips[clip].tracks[track].path;
+    if (path.empty()) return &transform();
+    if (targets_.size() != clips.size()) targets_.resize(clips.size());
+    std::vector<Handle<Transform>>& known = targets_[clip];
+    if (known.size() != clips[clip].tracks.size()) known.assign(clips[clip].tracks.size(), {});
+    if (Transform* kept = known[track].Get()) {
+        for (Transform* up = kept->parent(); up; up = up->parent())
+            if (up == &transform()) return kept;
+    }
+    Transform* found = transform().Find(path);
+    known[track] = found;
+    return found;
+}
+
 void Animation::ApplyPose() {
     std::vector<Blend> blends;
     for (size_t i = 0; i < states_.size(); ++i) {
         const AnimationState& state = states_[i];
         if (!state.enabled || state.weight <= 0) continue;
         float at = clips[i].WrapTime(state.time);
-        for (const AnimationTrack& track : clips[i].tracks) {
-            Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+        for (size_t k = 0; k < clips[i].tracks.size(); ++k) {
+            const AnimationTrack& track = clips[i].tracks[k];
+            Transform* target = Target(i, k);
             if (!target) {
                 missing_.Warn(*this, "animated child", track.path);
                 continue;

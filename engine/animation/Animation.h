@@ -79,12 +79,16 @@ private:
     void Start(size_t index, float fade);
     void StartQueued();
     void ApplyPose();
+    Transform* Target(size_t clip, size_t track);
     void PlayOperation(std::string name) { Play(name); }
     void CrossFadeOperation(std::string name) { CrossFade(name); }
 
     std::vector<AnimationState> states_;
     std::vector<float> fadeRates_;  // weight change per second, per state
     std::deque<Queued> queue_;
+    // The transform each track of each clip animates, found by path once and kept while it stays
+    // under this object.
+    std::vector<std::vector<Handle<Transform>>> targets_;
     mutable MissingNames missing_;
 };
 

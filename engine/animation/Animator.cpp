@@ -2,17 +2,23 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 void Animator::Awake() {
     for (const AnimatorParameter& p : parameters) values_[p.name] = Value{p.type, p.value};
+    routes_.clear();
     for (const AnimatorTransition& t : transitions) {
-        StateIndex(t.to);
-        if (!t.fromAny()) StateIndex(t.from);
-        for (const AnimatorCondition& c : t.conditions)
-            if (!Find(c.parameter)) missing_.Warn(*this, "parameter", c.parameter);
+        Route& route = routes_.emplace_back();
+        route.to = StateIndex(t.to);
+        if (!t.fromAny()) route.from = StateIndex(t.from);
+        for (const AnimatorCondition& c : t.conditions) {
+            auto found = values_.find(c.parameter);
+            route.values.push_back(found == values_.end() ? nullptr : &found->second);
+            if (!route.values.back()) missing_.Warn(*this, "parameter", c.parameter);
+        }
     }
     int first = defaultState.empty() ? 0 : StateIndex(defaultState);
     if (!states.empty()) Enter(first < 0 ? 0 : first, 0, 0);
@@ -27,24 +33,27 @@ void Animator::Update() {
     seconds_ += static_cast<double>(dt) * speed * state.speed;
     FireEvents(state.events, before, seconds_, state.length, state.loop, gameObject());
     if (state.length > 0 && !state.loop) seconds_ = std::min(seconds_, double{state.length});
+    const size_t count = std::min(transitions.size(), routes_.size());
     for (bool anyPass : {true, false}) {
-        for (const AnimatorTransition& t : transitions) {
-            if (t.fromAny() != anyPass || !Holds(t, before, seconds_)) continue;
-            int target = StateIndex(t.to);
+        for (size_t i = 0; i < count; ++i) {
+            const AnimatorTransition& t = transitions[i];
+            const Route& route = routes_[i];
+            if ((route.from == Route::kAnyState) != anyPass || !Holds(t, route, before, seconds_))
+                continue;
+            int target = route.to;
             if (target < 0 || (anyPass && target == current_)) continue;
             // A transition uses up the triggers it tested.
-            for (const AnimatorCondition& c : t.conditions)
-                if (auto v = values_.find(c.parameter);
-                    v != values_.end() && v->second.type == AnimatorParameterType::Trigger)
-                    v->second.number = 0;
+            for (Value* v : route.values)
+                if (v && v->type == AnimatorParameterType::Trigger) v->number = 0;
             Enter(target, t.duration, 0);
             return;
         }
     }
 }
 
-bool Animator::Holds(const AnimatorTransition& t, double before, double after) const {
-    if (!t.fromAny() && t.from != states[static_cast<size_t>(current_)].name) return false;
+bool Animator::Holds(const AnimatorTransition& t, const Route& route, double before,
+                     double after) const {
+    if (route.from != Route::kAnyState && route.from != current_) return false;
     if (t.hasExitTime) {
         const AnimatorState& state = states[static_cast<size_t>(current_)];
         double length = std::max(state.length, 1e-6f);
@@ -55,8 +64,9 @@ bool Animator::Holds(const AnimatorTransition& t, double before, double after) c
                                  : now >= t.exitTime;
         if (!passed) return false;
     }
-    for (const AnimatorCondition& c : t.conditions) {
-        const Value* v = Find(c.parameter);
+    for (size_t i = 0; i < t.conditions.size() && i < route.values.size(); ++i) {
+        const AnimatorCondition& c = t.conditions[i];
+        const Value* v = route.values[i];
         if (!v) return false;
         bool ok = false;
         switch (c.mode) {

@@ -88,15 +88,25 @@ private:
         float number = 0;
     };
 
+    // A transition with its states and condition parameters looked up once, at Awake.
+    struct Route {
+        static constexpr int kAnyState = -2;
+        int from = kAnyState;
+        int to = -1;
+        std::vector<Value*> values;  // one per condition; nullptr for an unknown parameter
+    };
+
     Value* Parameter(std::string_view name, AnimatorParameterType type);
     const Value* Find(std::string_view name) const;
     int StateIndex(std::string_view name);
-    bool Holds(const AnimatorTransition& transition, double before, double after) const;
+    bool Holds(const AnimatorTransition& transition, const Route& route, double before,
+               double after) const;
     void Enter(int state, float fade, double startSeconds);
     void SetTriggerOperation(std::string name) { SetTrigger(name); }
     void PlayOperation(std::string state) { Play(state); }
 
     std::map<std::string, Value, std::less<>> values_;
+    std::vector<Route> routes_;  // parallel to transitions
     int current_ = -1;
     int previous_ = 0;
     double seconds_ = 0;

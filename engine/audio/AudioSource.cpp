@@ -23,6 +23,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
+    if (voice_ == 0 && oneShots_.empty()) return;
     AudioMixer& mixer = AudioMixer::Of(context());
     double step =
         static_cast<double>(Component::time().unscaledDeltaTime()) * std::max(pitch, 0.0f);

@@ -293,10 +293,11 @@ public:
         float alpha = static_cast<float>(
             std::clamp((time.timeAsDouble() - time.fixedTimeAsDouble()) / time.fixedDeltaTime(), 0.0, 1.0));
         for (auto& record : records_) {
+            // Static records are passed over before their handles are looked up.
+            if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
             GameObject* owner = record->owner.Get();
-            if (!owner || !body || !record->dynamic() ||
-                body->Interpolation != RigidbodyInterpolation::Interpolate)
+            if (!owner || !body || body->Interpolation != RigidbodyInterpolation::Interpolate)
                 continue;
             const btTransform& now = record->rigid->getWorldTransform();
             WriteTransform(*record, *owner,
@@ -761,13 +762,14 @@ private:
         rigid.setLinearFactor(linear);
         rigid.setAngularFactor(angular);
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // A kinematic body falls asleep like a dynamic one once the engine has not moved it for
+        // a while (each move wakes it): awake, it would keep the bodies resting on it awake too.
+        rigid.forceActivationState(ACTIVE_TAG);
+        rigid.setDeactivationTime(0);
         if (now.kinematic) {
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            rigid.forceActivationState(DISABLE_DEACTIVATION);
         } else {
-            rigid.forceActivationState(ACTIVE_TAG);
-            rigid.setDeactivationTime(0);
             SweepWhenFast(rigid);
         }
         world_.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -807,8 +809,8 @@ private:
         }
         bool awake = Awake(record);
         record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
-        Rigidbody* body = record.body.Get();
-        if (record.rigid && body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
+        Rigidbody* body = record.rigid ? record.body.Get() : nullptr;
+        if (body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
             const btTransform& now = record.rigid->getWorldTransform();
             record.previousPosition = ToGlm(now.getOrigin());
             record.previousRotation = ToGlm(now.getRotation());
@@ -842,11 +844,11 @@ private:
 
     // Copies simulated poses back to the transforms.
     void AfterStep(Record& record) {
-        GameObject* owner = record.owner.Get();
         if (!record.rigid) {
             LetRest(record);
             return;
         }
+        GameObject* owner = record.owner.Get();
         if (!owner) return;
         const btTransform& now = record.rigid->getWorldTransform();
         if (record.solid.object && record.trigger.object) {

@@ -7,29 +7,40 @@
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kPrimitive = "primitive:";
+
+void Report(std::string* error, std::string problem) {
+    if (error) *error = std::move(problem);
+}
+
+}  // namespace
+
+bool MeshLibrary::Names(std::string_view reference, std::string* error) const {
+    if (meshes_.find(reference) != meshes_.end()) return true;
+    if (reference.starts_with(kPrimitive)) {
+        if (PrimitiveFromName(reference.substr(kPrimitive.size()))) return true;
+        Report(error, "no primitive named '" + std::string(reference.substr(kPrimitive.size())) + "'");
+        return false;
+    }
+    if (resources_.Exists(reference)) return true;
+    Report(error, "no mesh file '" + std::string(reference) + "'");
+    return false;
+}
 
 std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view reference, std::string* error) {
     if (auto known = meshes_.find(reference); known != meshes_.end()) return known->second;
+    if (!Names(reference, error)) return nullptr;
     std::shared_ptr<const Mesh> mesh;
-    constexpr std::string_view kPrimitive = "primitive:";
     if (reference.starts_with(kPrimitive)) {
-        auto shape = PrimitiveFromName(reference.substr(kPrimitive.size()));
-        if (!shape) {
-            *error =
-                "no primitive named '" + std::string(reference.substr(kPrimitive.size())) + "'";
-            return nullptr;
-        }
-        mesh = std::make_shared<Mesh>(MakePrimitive(*shape));
+        mesh = std::make_shared<Mesh>(
+            MakePrimitive(*PrimitiveFromName(reference.substr(kPrimitive.size()))));
     } else {
-        auto file = resources_.Locate(reference);
-        if (!file) {
-            *error = "no mesh file '" + std::string(reference) + "'";
-            return nullptr;
-        }
         std::string problem;
-        auto loaded = ReadGltfFile(*file, &problem);
+        auto loaded = ReadGltfFile(*resources_.Locate(reference), &problem);
         if (!loaded) {
-            *error = std::string(reference) + ": " + problem;
+            Report(error, std::string(reference) + ": " + problem);
             return nullptr;
         }
         mesh = std::make_shared<Mesh>(std::move(*loaded));

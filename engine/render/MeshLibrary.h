@@ -20,6 +20,9 @@ public:
     explicit MeshLibrary(const Resources& resources) : resources_(resources) {}
     /// The mesh a reference names; nullptr with the problem in error when there is none.
     std::shared_ptr<const Mesh> Get(std::string_view reference, std::string* error);
+    /// Whether a reference names a primitive or a mesh file that exists, without decoding it;
+    /// false with the problem in error otherwise.
+    bool Names(std::string_view reference, std::string* error) const;
     /// The library of a scene's process (made on first use).
     static MeshLibrary& Of(SceneContext& context);
 

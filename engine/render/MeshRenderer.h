@@ -15,21 +15,23 @@ public:
     /// The mesh reference.
     std::string mesh;
 
-    /// Loads the mesh.
+    /// Checks that the mesh exists; a mesh file is decoded on first use, so a run that never
+    /// draws or measures it never reads it.
     void Awake() override;
     /// The loaded mesh, or nullptr when none is set or it could not be loaded.
-    const Mesh* sharedMesh() const { return loaded_.get(); }
+    const Mesh* sharedMesh() const { return loadedMesh().get(); }
     /// The loaded mesh with its shared ownership, for the renderer's device copies.
-    const std::shared_ptr<const Mesh>& loadedMesh() const { return loaded_; }
+    const std::shared_ptr<const Mesh>& loadedMesh() const;
     /// Shows another mesh; a missing one is reported and the current one kept.
     void SetMesh(std::string reference);
     /// Shows a mesh made in code (the exploder's pieces).
-    void SetMesh(std::shared_ptr<const Mesh> made) { loaded_ = std::move(made); }
+    void SetMesh(std::shared_ptr<const Mesh> made);
     /// Declares the fields.
     static void Describe(TypeBuilder& builder);
 
 private:
-    std::shared_ptr<const Mesh> loaded_;
+    mutable std::shared_ptr<const Mesh> loaded_;
+    mutable bool decodePending_ = false;  // Awake found the mesh; loaded_ waits for first use
 };
 
 }  // namespace engine

@@ -23,12 +23,14 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Update() {
+    if (!emitting_ && emitted_.empty()) return;
     float dt = time().deltaTime();
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(particles_, [this](const Particle& p) { return p.age >= startLifetime; });
+    clock_ += dt;
+    // Ages grow towards the front, so the dead ones are a prefix.
+    auto alive = std::find_if(emitted_.begin(), emitted_.end(), [this](const Emitted& p) {
+        return clock_ - p.born < startLifetime;
+    });
+    emitted_.erase(emitted_.begin(), alive);
     if (!emitting_) return;
     cycleTime_ += dt;
     if (emissionEnabled) {
@@ -54,8 +56,17 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         glm::vec3 spread(spreadOf(random_), 0, spreadOf(random_));
         glm::vec3 direction = glm::normalize(up + transform().TransformDirection(spread));
-        particles_.push_back(Particle{origin, direction * startSpeed, 0});
+        emitted_.push_back(Emitted{origin, direction * startSpeed, clock_});
     }
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    particles_.clear();
+    for (const Emitted& p : emitted_) {
+        const float age = static_cast<float>(clock_ - p.born);
+        particles_.push_back(Particle{p.origin + p.velocity * age, p.velocity, age});
+    }
+    return particles_;
 }
 
 void ParticleSystem::Describe(TypeBuilder& builder) {

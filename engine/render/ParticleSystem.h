@@ -56,22 +56,32 @@ public:
     /// Stops emitting; live particles fade out on their own.
     void Stop();
     /// Removes every live particle.
-    void Clear() { particles_.clear(); }
+    void Clear() { emitted_.clear(); }
     /// Emits a number of particles at once.
     void Emit(int count);
     /// Whether it is emitting or has live particles.
-    bool isPlaying() const { return emitting_ || !particles_.empty(); }
+    bool isPlaying() const { return emitting_ || !emitted_.empty(); }
     /// Whether it is emitting.
     bool isEmitting() const { return emitting_; }
     /// Number of live particles.
-    int particleCount() const { return static_cast<int>(particles_.size()); }
-    /// The live particles.
-    const std::vector<Particle>& particles() const { return particles_; }
+    int particleCount() const { return static_cast<int>(emitted_.size()); }
+    /// The live particles, placed where they have flown by now.
+    const std::vector<Particle>& particles() const;
     /// Declares the fields and operations.
     static void Describe(TypeBuilder& builder);
 
 private:
-    std::vector<Particle> particles_;
+    // A particle as emitted: where it flies follows from its age, so a frame only drops the
+    // oldest and adds new ones, and positions are worked out when someone looks.
+    struct Emitted {
+        glm::vec3 origin;
+        glm::vec3 velocity;
+        double born = 0;
+    };
+
+    std::vector<Emitted> emitted_;  // oldest first
+    mutable std::vector<Particle> particles_;
+    double clock_ = 0;  // seconds this system has run
     bool emitting_ = false;
     float cycleTime_ = 0;
     float pending_ = 0;

@@ -89,7 +89,9 @@ struct SqlitePreferenceBackend::Connection {
         int code =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code == SQLITE_OK) code = sqlite3_busy_timeout(db, 2000);
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+        // In WAL mode NORMAL syncs only at checkpoints: a commit still survives a killed
+        // process, and the file stays whole after a power cut (the last commits may be lost).
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
             if (code == SQLITE_OK) code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         }
         if (code == SQLITE_OK) code = CheckIntegrity(error);

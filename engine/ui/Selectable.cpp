@@ -12,9 +12,11 @@ void Selectable::OnPointerClick() {
 }
 
 void Selectable::Update() {
+    const auto& touches = context().input.touches();
+    if (touches.empty() || !interactable) return;
     const UiRect* rect = gameObject().GetComponent<UiRect>();
-    if (!rect || !interactable) return;
-    for (const Touch& touch : context().input.touches()) {
+    if (!rect) return;
+    for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Began && rect->Contains(touch.position)) {
             held_ = true;
             finger_ = touch.fingerId;

@@ -70,6 +70,25 @@ TEST(PhysicsRigidbody, KinematicBodiesHoldStillUntilSwitchedToDynamic) {
     EXPECT_EQ(box.transform().position(), glm::vec3(2, 6, 0));
 }
 
+TEST(PhysicsRigidbody, ABoxOnAStillKinematicPlatformSleepsAndWakesWhenThePlatformLifts) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Platform", "components": [{"type": "Rigidbody", "IsKinematic": true},
+            {"type": "BoxCollider", "Size": [4, 0.2, 4]}]},
+        {"name": "Crate", "position": [0, 0.7, 0], "components": [
+            {"type": "Rigidbody"}, {"type": "BoxCollider"}]}]})");
+    auto& crate = h.Get<Rigidbody>("Crate");
+    h.RunSeconds(4);
+    EXPECT_NEAR(crate.transform().position().y, 0.6f, 0.02f);
+    EXPECT_TRUE(crate.IsSleeping());
+    auto& platform = h.Get<Rigidbody>("Platform");
+    for (int step = 1; step <= 50; ++step) {
+        platform.MovePosition({0, 0.01f * static_cast<float>(step), 0});
+        h.Step();
+    }
+    EXPECT_FALSE(crate.IsSleeping());
+    EXPECT_NEAR(crate.transform().position().y, 1.1f, 0.05f);
+}
+
 TEST(PhysicsRigidbody, ABodyMadeDynamicTakesAPushInTheSameFrame) {
     SceneHarness h(Scene(R"({"name": "Ball", "position": [0, 1, 0], "components": [
         {"type": "Rigidbody", "IsKinematic": true, "UseGravity": false}, {"type": "SphereCollider", "Radius": 0.5}]})"));

@@ -125,4 +125,25 @@ TEST(MeshRendererTest, LoadsPrimitivesAndReportsMissingMeshesAndMaterialsOnce) {
               1);
 }
 
+TEST(MeshRendererTest, MeshFilesAreReadOnFirstUseAndABrokenOneIsReportedThen) {
+    engine::LogCapture capture;
+    SceneHarness::Options options = SceneHarness::EngineOnly();
+    options.contentRoot = DRAVENTA_FIXTURES_DIR;
+    SceneHarness h(R"({"objects": [
+        {"name": "Parts", "components": [{"type": "MeshRenderer", "mesh": "meshes/TwoParts.gltf"}]},
+        {"name": "Cracked", "components": [{"type": "MeshRenderer", "mesh": "meshes/Broken.gltf"}]}
+    ]})",
+                   options);
+    h.Step(3);
+    // Nothing has drawn or measured the meshes: the broken file has not been read yet.
+    EXPECT_EQ(capture.CountContaining("'Cracked'"), 0);
+    const engine::Mesh* parts = h.Get<engine::MeshRenderer>("Parts").sharedMesh();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->positions.size(), 6u);
+    EXPECT_EQ(parts->boundsMax().x, 3.0f);
+    EXPECT_EQ(h.Get<engine::MeshRenderer>("Cracked").sharedMesh(), nullptr);
+    EXPECT_EQ(h.Get<engine::MeshRenderer>("Cracked").sharedMesh(), nullptr);
+    EXPECT_EQ(capture.CountContaining("'Cracked': no mesh named 'meshes/Broken.gltf"), 1);
+}
+
 }  // namespace

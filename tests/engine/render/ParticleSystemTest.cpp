@@ -24,6 +24,24 @@ TEST(ParticleSystemTest, OneShotEmitsForItsDurationThenDiesOut) {
     EXPECT_EQ(sparks.particleCount(), 0);
 }
 
+TEST(ParticleSystemTest, ParticlesFlyAtTheirStartSpeedFromWhereTheyWereEmitted) {
+    SceneHarness h(R"({"objects": [{"name": "Fountain", "position": [2, 1, 0], "components": [
+        {"type": "ParticleSystem", "playOnAwake": false, "startSpeed": 4, "startLifetime": 2}]}]})",
+                   SceneHarness::EngineOnly());
+    auto& fountain = h.Get<engine::ParticleSystem>("Fountain");
+    fountain.Emit(3);
+    h.Object("Fountain").transform().SetPosition({9, 9, 9});
+    h.RunSeconds(0.5f);
+    ASSERT_EQ(fountain.particles().size(), 3u);
+    for (const engine::ParticleSystem::Particle& p : fountain.particles()) {
+        EXPECT_NEAR(p.age, 0.5f, 0.03f);
+        EXPECT_NEAR(glm::distance(p.position, glm::vec3(2, 1, 0)), 4 * p.age, 1e-3f);
+        EXPECT_GT(p.position.y, 1);
+    }
+    h.RunSeconds(1.6f);
+    EXPECT_EQ(fountain.particleCount(), 0);
+}
+
 TEST(ParticleSystemTest, StopAndEmissionSwitchHaltNewParticles) {
     SceneHarness h(R"({"objects": [{"name": "Smoke", "components": [{"type": "ParticleSystem",
         "playOnAwake": false, "emissionRate": 100, "maxParticles": 30}]}]})",
