@@ -35,7 +35,8 @@ void WriteRoom(engine::Runtime& runtime, nlohmann::json& summary) {
         players.push_back(met.name);
         pets[met.name] = met.pet;
         scores[met.name] = met.score;
-        if (met.silenceBeforeLeaving >= 0) silences[met.name] = met.silenceBeforeLeaving;
+        if (met.silenceBeforeLeaving >= 0)
+            silences[met.name] = {{"seconds", met.silenceBeforeLeaving}, {"lastHeard", met.lastHeard}};
     }
     summary["players"] = players;
     summary["pets"] = pets;

@@ -164,9 +164,8 @@ void MultiplayerGameSetup::OnPlayerEntered(const platform::net::NetPlayer& membe
 
 void MultiplayerGameSetup::OnPlayerLeft(const platform::net::NetPlayer& member) {
     NetSession* net = session();
-    const auto heard = lastHeard_.find(member.id);
-    if (net && heard != lastHeard_.end())
-        met_[member.id].silenceBeforeLeaving = net->client().ServerTime() - heard->second;
+    MetPlayer& met = met_[member.id];
+    if (net && met.lastHeard > 0) met.silenceBeforeLeaving = net->client().ServerTime() - met.lastHeard;
 }
 
 void MultiplayerGameSetup::OnMasterChanged(const platform::net::NetPlayer& master) {
@@ -176,7 +175,7 @@ void MultiplayerGameSetup::OnMasterChanged(const platform::net::NetPlayer& maste
 void MultiplayerGameSetup::OnViewState(std::int32_t, std::int32_t ownerId, double serverTime,
                                        std::span<const std::uint8_t>) {
     // Pets send their pose many times a second, so the last one tells when a player went quiet.
-    if (ownerId != 0) lastHeard_[ownerId] = serverTime;
+    if (auto met = met_.find(ownerId); met != met_.end()) met->second.lastHeard = serverTime;
 }
 
 void MultiplayerGameSetup::HidePlayerJoinedText() {

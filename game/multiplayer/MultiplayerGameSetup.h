@@ -52,6 +52,8 @@ public:
         /// Seconds the room went without word from the player before it was told they left
         /// (negative while they are in the room or when nothing was heard of them).
         double silenceBeforeLeaving = -1;
+        /// When the room heard the player last, on the server's clock (0: never).
+        double lastHeard = 0;
     };
     /// Everyone met in the room this visit by player id, those who left too.
     const std::map<std::int32_t, MetPlayer>& metPlayers() const { return met_; }
@@ -100,7 +102,6 @@ private:
     void Meet(const platform::net::NetPlayer& player);
 
     std::map<std::int32_t, MetPlayer> met_;
-    std::map<std::int32_t, double> lastHeard_;
     std::vector<std::string> masters_;
 };
 

@@ -230,21 +230,26 @@ TEST(MultiplayerRoomRun, KillingTheMastersProcessHandsTheClockOnWithoutRestartin
     const nlohmann::json cleo = runs[2]->Summary();
     for (const nlohmann::json* summary : {&bruno, &cleo}) {
         ASSERT_TRUE(summary->is_object());
+        // The last one may follow when the other survivor's run ends first.
         const auto masters = summary->value("masters", std::vector<std::string>{});
-        ASSERT_EQ(masters.size(), 2u) << summary->dump();
+        ASSERT_GE(masters.size(), 2u) << summary->dump();
         EXPECT_EQ(masters[0], "Alma");
         EXPECT_NE(masters[1], "Alma");
-        EXPECT_LT((*summary)["silenceBeforeLeaving"].value("Alma", 99.0), 2.0) << summary->dump();
-        // One round ran to its end on its first start time; a new one may follow only after it.
+        EXPECT_EQ(masters[1], bruno["masters"][1]) << "both saw the same new master";
+        const nlohmann::json silence = (*summary)["silenceBeforeLeaving"].value("Alma", nlohmann::json());
+        ASSERT_TRUE(silence.is_object()) << summary->dump();
+        EXPECT_LT(silence.value("seconds", 99.0), 2.0) << summary->dump();
+        // The round that Alma's clock started ran to its end on that start time; a new one may
+        // follow only after it.
         const auto starts = summary->value("roundStarts", std::vector<double>{});
         ASSERT_FALSE(starts.empty()) << summary->dump();
+        EXPECT_LT(starts[0], silence.value("lastHeard", 0.0)) << "the round began before the kill";
         EXPECT_EQ(starts[0], bruno.value("roundStarts", std::vector<double>{0})[0]);
         if (starts.size() > 1) {
             EXPECT_GE(starts[1], starts[0] + kRoundSeconds);
         }
         EXPECT_GE(summary->value("roundsEnded", 0), 1) << summary->dump();
     }
-    EXPECT_EQ(bruno["masters"], cleo["masters"]);
     EXPECT_EQ(PlainTable(bruno), PlainTable(cleo));
     EXPECT_NE(PlainTable(bruno).find("Bruno"), std::string::npos) << PlainTable(bruno);
 }
