@@ -15,7 +15,9 @@ namespace game {
 void OverheadLabel::Describe(engine::TypeBuilder& b) {
     b.Field("LabelPrefab", &OverheadLabel::LabelPrefab)
         .Field("WorldHeight", &OverheadLabel::WorldHeight)
-        .Field("MinFontSize", &OverheadLabel::MinFontSize);
+        .Field("MinFontSize", &OverheadLabel::MinFontSize)
+        .Field("Above", &OverheadLabel::Above)
+        .Field("Gap", &OverheadLabel::Gap);
 }
 
 void OverheadLabel::Start() {
@@ -24,33 +26,50 @@ void OverheadLabel::Start() {
     twin_ = engine::Handle<engine::GameObject>(scene().Instantiate(LabelPrefab, &canvas->transform()));
 }
 
-void OverheadLabel::LateUpdate() {
-    engine::GameObject* twin = twin_.Get();
-    if (!twin) return;
-    auto* shown = twin->GetComponent<engine::Text>();
-    auto* place = twin->GetComponent<engine::UiRect>();
-    if (!shown || !place) return;
+OverheadLabel::Placement OverheadLabel::Place() const {
+    Placement placement;
+    const engine::GameObject* twin = twin_.Get();
     const auto* source = gameObject().GetComponent<engine::Text>();
     const engine::Camera* camera = engine::Camera::Main(scene());
+    if (!twin || !source || !camera || !source->isActiveAndEnabled() || source->text.empty())
+        return placement;
     const glm::vec3 anchor = gameObject().transform().position();
-    const glm::vec3 screen = camera ? camera->WorldToScreenPoint(anchor) : glm::vec3(0);
-    const bool visible = source && source->isActiveAndEnabled() && !source->text.empty() &&
-                         camera && screen.z > 0;
-    shown->SetEnabled(visible);
-    if (!visible) return;
-    shown->SetText(source->text);
-    shown->color = source->color;
+    const glm::vec3 screen = camera->WorldToScreenPoint(anchor);
+    if (screen.z <= 0) return placement;
     const engine::Transform* holder = twin->transform().parent();
     const auto* canvas = holder ? holder->gameObject().GetComponent<engine::Canvas>() : nullptr;
     const glm::vec4 area = canvas ? canvas->ScreenRect() : glm::vec4(0);
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    place->Position = (glm::vec2(screen) - glm::vec2(area.x, area.y)) / scale;
-    shown->fontSize = source->fontSize;
+    placement.visible = true;
+    placement.position = (glm::vec2(screen) - glm::vec2(area.x, area.y)) / scale;
+    placement.fontSize = source->fontSize;
     if (WorldHeight > 0) {
-        const glm::vec3 top =
-            camera->WorldToScreenPoint(anchor + camera->transform().up() * WorldHeight);
-        shown->fontSize = std::max(MinFontSize, static_cast<int>((top.y - screen.y) / scale));
+        const glm::vec3 top = camera->WorldToScreenPoint(anchor + camera->transform().up() * WorldHeight);
+        placement.fontSize = std::max(MinFontSize, static_cast<int>((top.y - screen.y) / scale));
     }
+    // Far away the letters stop shrinking before the distances between the anchors do, so a
+    // label stacked on another keeps its own line above it.
+    const OverheadLabel* below = Above.Get();
+    if (below && below != this)
+        if (const Placement under = below->Place(); under.visible)
+            placement.position.y = std::max(
+                placement.position.y, under.position.y + (under.fontSize + placement.fontSize) / 2.0f + Gap);
+    return placement;
+}
+
+void OverheadLabel::LateUpdate() {
+    engine::GameObject* twin = twin_.Get();
+    auto* shown = twin ? twin->GetComponent<engine::Text>() : nullptr;
+    auto* rect = twin ? twin->GetComponent<engine::UiRect>() : nullptr;
+    if (!shown || !rect) return;
+    const Placement placement = Place();
+    shown->SetEnabled(placement.visible);
+    if (!placement.visible) return;
+    const auto& source = *gameObject().GetComponent<engine::Text>();
+    shown->SetText(source.text);
+    shown->color = source.color;
+    shown->fontSize = placement.fontSize;
+    rect->Position = placement.position;
 }
 
 void OverheadLabel::OnDisable() {

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 namespace engine {
@@ -25,6 +27,22 @@ public:
     float WorldHeight = 0.2f;
     /// Smallest font size in canvas pixels, so far labels stay legible.
     int MinFontSize = 12;
+    /// A label this one stays above on the screen while both show (none: free).
+    engine::Handle<OverheadLabel> Above;
+    /// Canvas pixels kept between this label and the one it stays above.
+    float Gap = 4;
+
+    /// Where the twin goes this frame.
+    struct Placement {
+        /// Whether the twin shows.
+        bool visible = false;
+        /// Its centre in canvas pixels from the canvas's lower left.
+        glm::vec2 position{0};
+        /// Its font size in canvas pixels.
+        int fontSize = 0;
+    };
+    /// The twin's placement for the object's current screen point.
+    Placement Place() const;
 
     /// Puts the twin on the canvas.
     void Start() override;

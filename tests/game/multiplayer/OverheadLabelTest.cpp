@@ -1,5 +1,6 @@
 // A label over a pet shows on the screen where the pet is, shrinks with distance like a text in
-// the world, and hides while it has nothing to say, is behind the camera or its pet is gone.
+// the world, keeps clear of the label it is stacked on, and hides while it has nothing to say, is
+// behind the camera or its pet is gone.
 
 #include "tests/support/SceneHarness.h"
 
@@ -21,7 +22,10 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Pet", "children": [
     {"name": "NameTag", "position": [0, 1, 0], "components": [
       {"type": "Text", "text": "Alma", "color": [1, 0, 0, 1]},
-      {"type": "OverheadLabel", "WorldHeight": 0.2, "MinFontSize": 6}]}]}
+      {"type": "OverheadLabel", "WorldHeight": 0.2, "MinFontSize": 6}]},
+    {"name": "Bubble", "position": [0, 1.2, 0], "components": [
+      {"type": "Text", "text": "Hi"},
+      {"type": "OverheadLabel", "WorldHeight": 0.2, "MinFontSize": 12, "Above": "Pet/NameTag"}]}]}
 ]})";
 
 TEST(OverheadLabel, FollowsItsObjectOnTheScreenAndHidesWhenItHasNothingToShow) {
@@ -44,6 +48,11 @@ TEST(OverheadLabel, FollowsItsObjectOnTheScreenAndHidesWhenItHasNothingToShow) {
     pet.transform().SetPosition(glm::vec3(0, 0, 15));
     harness.Step();
     EXPECT_LT(shown.fontSize, nearSize / 2) << "four times as far, well under half the size";
+    const auto bubble = harness.Get<game::OverheadLabel>("Pet/Bubble").Place();
+    const auto name = label.Place();
+    ASSERT_TRUE(bubble.visible && name.visible);
+    EXPECT_GE(bubble.position.y, name.position.y + (bubble.fontSize + name.fontSize) / 2.0f)
+        << "the bubble's letters stop shrinking at 12 pixels but stay above the name";
 
     struct Case {
         const char* what;
