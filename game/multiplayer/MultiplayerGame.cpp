@@ -241,9 +241,9 @@ void MultiplayerGame::SetName(const std::string& name) {
     if (!tag) return;
     tag->SetText(name);
     engine::Random& random = context().random;
-    // Hue and saturation are free; a bright value keeps the name readable on any floor.
-    tag->color = ColorFromHsv(random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f),
-                              random.Range(0.6f, 1.0f));
+    // Any hue, but light: the tag sits on a dark backing, where deep colours would not read.
+    tag->color = ColorFromHsv(random.Range(0.0f, 1.0f), random.Range(0.0f, 0.6f),
+                              random.Range(0.85f, 1.0f));
 }
 
 void MultiplayerGame::UpdateNumPlayers() {

@@ -5,15 +5,23 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
 namespace game {
+namespace {
+
+// Height of a twin's line (and its backing) in font sizes.
+constexpr float kLineHeight = 1.5f;
+
+}  // namespace
 
 void OverheadLabel::Describe(engine::TypeBuilder& b) {
     b.Field("LabelPrefab", &OverheadLabel::LabelPrefab)
+        .Field("CanvasName", &OverheadLabel::CanvasName)
         .Field("WorldHeight", &OverheadLabel::WorldHeight)
         .Field("MinFontSize", &OverheadLabel::MinFontSize)
         .Field("Above", &OverheadLabel::Above)
@@ -21,7 +29,9 @@ void OverheadLabel::Describe(engine::TypeBuilder& b) {
 }
 
 void OverheadLabel::Start() {
-    auto* canvas = scene().FindObjectOfType<engine::Canvas>();
+    // The scene's own interface, not an overlay that may come and go (an advert's canvas).
+    engine::GameObject* holder = scene().Find(CanvasName);
+    auto* canvas = holder ? holder->GetComponent<engine::Canvas>() : nullptr;
     if (!canvas) return;
     twin_ = engine::Handle<engine::GameObject>(scene().Instantiate(LabelPrefab, &canvas->transform()));
 }
@@ -53,7 +63,8 @@ OverheadLabel::Placement OverheadLabel::Place() const {
     if (below && below != this)
         if (const Placement under = below->Place(); under.visible)
             placement.position.y = std::max(
-                placement.position.y, under.position.y + (under.fontSize + placement.fontSize) / 2.0f + Gap);
+                placement.position.y,
+                under.position.y + (under.fontSize + placement.fontSize) * kLineHeight / 2 + Gap);
     return placement;
 }
 
@@ -64,17 +75,23 @@ void OverheadLabel::LateUpdate() {
     if (!shown || !rect) return;
     const Placement placement = Place();
     shown->SetEnabled(placement.visible);
+    if (auto* backing = twin->GetComponent<engine::Image>()) backing->SetEnabled(placement.visible);
     if (!placement.visible) return;
     const auto& source = *gameObject().GetComponent<engine::Text>();
     shown->SetText(source.text);
     shown->color = source.color;
     shown->fontSize = placement.fontSize;
     rect->Position = placement.position;
+    // The backing (when the twin has one) hugs the text, so it reads on any wall or floor.
+    const float letters = static_cast<float>(source.text.size());
+    rect->Size = glm::vec2((letters * 0.55f + 1.0f) * placement.fontSize, placement.fontSize * kLineHeight);
 }
 
 void OverheadLabel::OnDisable() {
-    if (engine::GameObject* twin = twin_.Get())
-        if (auto* shown = twin->GetComponent<engine::Text>()) shown->SetEnabled(false);
+    engine::GameObject* twin = twin_.Get();
+    if (!twin) return;
+    if (auto* shown = twin->GetComponent<engine::Text>()) shown->SetEnabled(false);
+    if (auto* backing = twin->GetComponent<engine::Image>()) backing->SetEnabled(false);
 }
 
 void OverheadLabel::OnDestroy() {

@@ -15,7 +15,7 @@ namespace game {
 
 /// Shows the text label of a scene object (a pet's name tag or talk bubble) on the screen over
 /// the object: a twin label on the scene's canvas follows the object's screen position and
-/// mirrors the text and its colour, and hides while the text is empty, inactive or behind the
+/// mirrors the text and its colour (on the twin's backing, sized to the text), and hides while the text is empty, inactive or behind the
 /// camera. Like a text in the world it shrinks with distance, so labels stacked over a pet keep
 /// clear of each other however far away the pet is.
 class OverheadLabel : public engine::Component {
@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view TypeName = "OverheadLabel";
     /// Resource path of the twin label put on the canvas.
     std::string LabelPrefab = "prefabs/OverheadLabel";
+    /// Name of the canvas object the twin goes on.
+    std::string CanvasName = "Canvas";
     /// Height of the letters in the world, in metres (0: the source label's font size).
     float WorldHeight = 0.2f;
     /// Smallest font size in canvas pixels, so far labels stay legible.

@@ -51,7 +51,7 @@ TEST(OverheadLabel, FollowsItsObjectOnTheScreenAndHidesWhenItHasNothingToShow) {
     const auto bubble = harness.Get<game::OverheadLabel>("Pet/Bubble").Place();
     const auto name = label.Place();
     ASSERT_TRUE(bubble.visible && name.visible);
-    EXPECT_GE(bubble.position.y, name.position.y + (bubble.fontSize + name.fontSize) / 2.0f)
+    EXPECT_GE(bubble.position.y, name.position.y + (bubble.fontSize + name.fontSize) * 1.5f / 2)
         << "the bubble's letters stop shrinking at 12 pixels but stay above the name";
 
     struct Case {
