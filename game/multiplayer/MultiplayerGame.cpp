@@ -83,6 +83,7 @@ void MultiplayerGame::Describe(engine::TypeBuilder& b) {
         .Field("ThudSounds", &MultiplayerGame::ThudSounds)
         .Field("CoinCollectAudioClip", &MultiplayerGame::CoinCollectAudioClip)
         .Field("NameTag", &MultiplayerGame::NameTag)
+        .Field("Pets", &MultiplayerGame::Pets)
         .Operation("PlayThudSound", &MultiplayerGame::PlayThudSound)
         .Operation("PlayCoinCollectSound", &MultiplayerGame::PlayCoinCollectSound)
         .Operation("ChangeEmoticon", &MultiplayerGame::ChangeEmoticon)
@@ -209,10 +210,12 @@ void MultiplayerGame::OnNetworkRpc(const platform::net::RpcCall& call) {
 void MultiplayerGame::LoadPet(std::string name) {
     if (name.empty()) name = DefaultPetName;
     petName_.clear();
-    for (engine::Transform* child : gameObject().transform().children()) {
-        const bool chosen = AsciiText::Lower(child->gameObject().name) == AsciiText::Lower(name);
-        child->gameObject().SetActive(chosen);
-        if (chosen) petName_ = child->gameObject().name;
+    // Only the models switch: the name tag and the board over the pet stay as they are.
+    for (const engine::Handle<engine::GameObject>& model : Pets) {
+        if (!model) continue;
+        const bool chosen = AsciiText::Lower(model->name) == AsciiText::Lower(name);
+        model->SetActive(chosen);
+        if (chosen) petName_ = model->name;
     }
     if (petName_.empty()) engine::Log::Warningf("No pet model named '{}'", name);
     UpdateNumPlayers();

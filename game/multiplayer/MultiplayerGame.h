@@ -38,6 +38,8 @@ public:
     std::vector<std::string> ThudSounds;
     /// Sound of a collected coin.
     std::string CoinCollectAudioClip;
+    /// One model per selectable pet, each named as the pet.
+    std::vector<engine::Handle<engine::GameObject>> Pets;
     /// The name tag over the pet (the other players' names show there).
     engine::Handle<engine::Text> NameTag;
 

@@ -33,10 +33,10 @@ struct CopyLook {
 
 CopyLook LookOf(game::MultiplayerGame& pet) {
     CopyLook look;
-    if (engine::Text* tag = pet.NameTag.Get()) look.tag = tag->text;
+    if (engine::Text* tag = pet.NameTag.Get(); tag && tag->isActiveAndEnabled()) look.tag = tag->text;
     auto* board = pet.gameObject().GetComponentInChildren<game::Emoticon>(true);
     auto* picture = board ? board->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
-    if (picture && picture->enabled() && !picture->materials.empty())
+    if (picture && picture->isActiveAndEnabled() && !picture->materials.empty())
         look.picture = picture->materials.front().name;
     for (const auto& text : board ? board->TalkTexts : decltype(board->TalkTexts){})
         if (text && text->isActiveAndEnabled()) look.talk = text->text;
