@@ -24,6 +24,7 @@ void OverheadLabel::Describe(engine::TypeBuilder& b) {
         .Field("CanvasName", &OverheadLabel::CanvasName)
         .Field("WorldHeight", &OverheadLabel::WorldHeight)
         .Field("MinFontSize", &OverheadLabel::MinFontSize)
+        .Field("MaxFontSize", &OverheadLabel::MaxFontSize)
         .Field("Above", &OverheadLabel::Above)
         .Field("Gap", &OverheadLabel::Gap);
 }
@@ -34,6 +35,8 @@ void OverheadLabel::Start() {
     auto* canvas = holder ? holder->GetComponent<engine::Canvas>() : nullptr;
     if (!canvas) return;
     twin_ = engine::Handle<engine::GameObject>(scene().Instantiate(LabelPrefab, &canvas->transform()));
+    // First on the canvas, so the buttons and the score panel are painted over the labels.
+    if (engine::GameObject* twin = twin_.Get()) twin->transform().SetSiblingIndex(0);
 }
 
 OverheadLabel::Placement OverheadLabel::Place() const {
@@ -55,7 +58,8 @@ OverheadLabel::Placement OverheadLabel::Place() const {
     placement.fontSize = source->fontSize;
     if (WorldHeight > 0) {
         const glm::vec3 top = camera->WorldToScreenPoint(anchor + camera->transform().up() * WorldHeight);
-        placement.fontSize = std::max(MinFontSize, static_cast<int>((top.y - screen.y) / scale));
+        placement.fontSize =
+            std::clamp(static_cast<int>((top.y - screen.y) / scale), MinFontSize, std::max(MinFontSize, MaxFontSize));
     }
     // Far away the letters stop shrinking before the distances between the anchors do, so a
     // label stacked on another keeps its own line above it.

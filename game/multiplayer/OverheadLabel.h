@@ -29,6 +29,8 @@ public:
     float WorldHeight = 0.2f;
     /// Smallest font size in canvas pixels, so far labels stay legible.
     int MinFontSize = 12;
+    /// Largest font size in canvas pixels, so a pet next to the camera does not fill the view.
+    int MaxFontSize = 32;
     /// A label this one stays above on the screen while both show (none: free).
     engine::Handle<OverheadLabel> Above;
     /// Canvas pixels kept between this label and the one it stays above.
