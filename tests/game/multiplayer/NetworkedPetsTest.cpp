@@ -59,7 +59,8 @@ TEST_P(NetworkedPets, EveryCopyFollowsItsOwnersChoicesJumpsAndPose) {
         auto* almaOnBruno = bruno.PetShowing("Panda");
         auto* brunoOnAlma = alma.PetShowing("Rex");
         return almaOnBruno && brunoOnAlma && almaOnBruno->nameTag() == "Alma" &&
-               almaOnBruno->emoticon() == "angry" && brunoOnAlma->nameTag() == "Bruno";
+               almaOnBruno->emoticon() == "angry" && almaOnBruno->talkText() == "Hi there!" &&
+               brunoOnAlma->nameTag() == "Bruno";
     })) << "Bruno sees " << bruno.Pets().size() << " pets, Alma " << alma.Pets().size();
     EXPECT_EQ(alma.Pets().size(), 2u);
     EXPECT_EQ(bruno.Pets().size(), 2u);
@@ -82,7 +83,7 @@ TEST_P(NetworkedPets, EveryCopyFollowsItsOwnersChoicesJumpsAndPose) {
     }
     EXPECT_EQ(LookOf(*bruno.PetShowing("Panda")).tag, "Alma");
     EXPECT_EQ(LookOf(*alma.PetShowing("Panda")).tag, "") << "the owner's own tag stays empty";
-    EXPECT_EQ(bruno.PetShowing("Rex")->accessory(), "") << "Bruno chose none";
+    EXPECT_EQ(alma.PetShowing("Rex")->accessory(), "") << "Bruno chose none";
 
     // Jumps show only on the owner's copy, for their own 0.75 seconds.
     auto& almaInput = *alma.Local()->gameObject().GetComponent<game::NetworkJoystick>();

@@ -121,7 +121,10 @@ TEST(NetworkedRound, ACoinTouchedByTwoPlayersAtOncePaysOneAndVanishesEverywhere)
         "SetPosRotNetwork", platform::net::RpcTarget::AllViaServer, {}, false);
     // Calls from one player arrive in order: once his emoticon is in, so are the forgeries.
     bruno.Local()->ChangeEmoticon("after-forgeries");
-    ASSERT_TRUE(room.RunUntil(present, [&] { return alma.PetShowing("Rex")->emoticon() == "after-forgeries"; }));
+    ASSERT_TRUE(room.RunUntil(present, [&] {
+        const game::MultiplayerGame* brunoOnAlma = alma.PetShowing("Rex");
+        return brunoOnAlma && brunoOnAlma->emoticon() == "after-forgeries";
+    }));
     EXPECT_EQ(game::ItemUnlocks::GetNumCoins(), before + payout) << "exactly one wallet is paid";
     EXPECT_TRUE(almaCoin.Taken() && brunoCoin.Taken()) << "only the master brings the coin back";
     ASSERT_TRUE(room.RunUntil(present, [&] { return !almaCoin.Away() && !brunoCoin.Away(); }));
