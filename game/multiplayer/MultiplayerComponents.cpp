@@ -17,6 +17,7 @@
 #include "game/multiplayer/NetworkJoystick.h"
 #include "game/multiplayer/NetworkItemCollission.h"
 #include "game/multiplayer/NetworkView.h"
+#include "game/multiplayer/OverheadLabel.h"
 
 namespace game {
 namespace {
@@ -29,14 +30,21 @@ void WriteRoom(engine::Runtime& runtime, nlohmann::json& summary) {
     nlohmann::json players = nlohmann::json::array();
     nlohmann::json pets = nlohmann::json::object();
     nlohmann::json scores = nlohmann::json::object();
+    nlohmann::json silences = nlohmann::json::object();
     for (const auto& [id, met] : setup->metPlayers()) {
         players.push_back(met.name);
         pets[met.name] = met.pet;
         scores[met.name] = met.score;
+        if (met.silenceBeforeLeaving >= 0)
+            silences[met.name] = {{"seconds", met.silenceBeforeLeaving}, {"lastHeard", met.lastHeard}};
     }
     summary["players"] = players;
     summary["pets"] = pets;
     summary["scores"] = scores;
+    summary["masters"] = setup->masters();
+    summary["silenceBeforeLeaving"] = silences;
+    const auto* timer = scene->FindObjectOfType<MultiplayerTimer>(true);
+    summary["roundStarts"] = timer ? timer->roundStarts() : std::vector<double>{};
     nlohmann::json knocked = nlohmann::json::array();
     for (const NetworkItemCollission* item : scene->FindObjectsOfType<NetworkItemCollission>())
         if (item->Collided) knocked.push_back(item->gameObject().name);
@@ -62,6 +70,7 @@ void RegisterMultiplayerComponents(engine::ComponentRegistry& registry) {
     registry.Register<NetworkItemInteract>();
     registry.Register<NetworkJoystick>();
     registry.Register<LostConnectionNotice>();
+    registry.Register<OverheadLabel>();
 }
 
 void InstallMultiplayer(engine::Runtime& runtime) {

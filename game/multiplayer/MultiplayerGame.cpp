@@ -1,6 +1,7 @@
 #include "game/multiplayer/MultiplayerGame.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,8 @@
 #include "game/core/SettingsKeys.h"
 #include "game/core/SettingsStore.h"
 #include "game/frontend/MenuHandover.h"
+#include "game/frontend/WearItems.h"
+#include "game/people/Emoticon.h"
 #include "game/multiplayer/SceneLabel.h"
 #include "game/multiplayer/CoinsManagerMultiplayer.h"
 #include "game/multiplayer/NetworkJoystick.h"
@@ -29,6 +32,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace game {
@@ -61,6 +65,16 @@ std::optional<std::string> TextArgument(const platform::net::RpcCall& call, std:
     return std::nullopt;
 }
 
+// An opaque colour from hue, saturation and value, each 0 to 1.
+engine::Color ColorFromHsv(float hue, float saturation, float value) {
+    const float sector = std::fmod(hue, 1.0f) * 6.0f;
+    const auto channel = [&](float n) {
+        const float k = std::fmod(n + sector, 6.0f);
+        return value - value * saturation * std::clamp(std::min(k, 4.0f - k), 0.0f, 1.0f);
+    };
+    return engine::Color{channel(5), channel(3), channel(1), 1};
+}
+
 }  // namespace
 
 void MultiplayerGame::Describe(engine::TypeBuilder& b) {
@@ -68,6 +82,8 @@ void MultiplayerGame::Describe(engine::TypeBuilder& b) {
         .Field("InactiveDisconnectTime", &MultiplayerGame::InactiveDisconnectTime)
         .Field("ThudSounds", &MultiplayerGame::ThudSounds)
         .Field("CoinCollectAudioClip", &MultiplayerGame::CoinCollectAudioClip)
+        .Field("NameTag", &MultiplayerGame::NameTag)
+        .Field("Pets", &MultiplayerGame::Pets)
         .Operation("PlayThudSound", &MultiplayerGame::PlayThudSound)
         .Operation("PlayCoinCollectSound", &MultiplayerGame::PlayCoinCollectSound)
         .Operation("ChangeEmoticon", &MultiplayerGame::ChangeEmoticon)
@@ -175,13 +191,17 @@ void MultiplayerGame::OnNetworkRpc(const platform::net::RpcCall& call) {
     if (call.method == "LoadPet") {
         LoadPet(*first);
     } else if (call.method == "LoadAccessories") {
-        // The accessory is worn by the model the owner chose; the copies only record its name.
+        LoadAccessories(*first, TextArgument(call, 1).value_or(""));
     } else if (call.method == "SetName") {
-        nameTag_ = *first;
+        SetName(*first);
     } else if (call.method == "PublishChangeEmoticon") {
         emoticon_ = *first;
+        if (auto* board = gameObject().GetComponentInChildren<Emoticon>(true))
+            board->ChangeEmotion(emoticon_);
     } else if (call.method == "PublishChangeText") {
         talkText_ = *first;
+        if (auto* board = gameObject().GetComponentInChildren<Emoticon>(true))
+            board->ChangeTalkText(talkText_);
     } else {
         engine::Log::Warningf("Unknown remote call '{}' for a pet", call.method);
     }
@@ -190,13 +210,43 @@ void MultiplayerGame::OnNetworkRpc(const platform::net::RpcCall& call) {
 void MultiplayerGame::LoadPet(std::string name) {
     if (name.empty()) name = DefaultPetName;
     petName_.clear();
-    for (engine::Transform* child : gameObject().transform().children()) {
-        const bool chosen = AsciiText::Lower(child->gameObject().name) == AsciiText::Lower(name);
-        child->gameObject().SetActive(chosen);
-        if (chosen) petName_ = child->gameObject().name;
+    // Only the models switch: the name tag and the board over the pet stay as they are.
+    for (const engine::Handle<engine::GameObject>& model : Pets) {
+        if (!model) continue;
+        const bool chosen = AsciiText::Lower(model->name) == AsciiText::Lower(name);
+        model->SetActive(chosen);
+        if (chosen) petName_ = model->name;
     }
     if (petName_.empty()) engine::Log::Warningf("No pet model named '{}'", name);
     UpdateNumPlayers();
+}
+
+void MultiplayerGame::LoadAccessories(const std::string& pet, const std::string& accessory) {
+    if (WearItems::IsNoAccessory(accessory)) return;
+    engine::Transform* model = engine::GameExtensions::FindChildByName(gameObject().transform(), pet);
+    WearItems* wearItems = model ? WearItems::SetWearItems(*model) : nullptr;
+    if (!wearItems) {
+        engine::Log::Warningf("The pet '{}' has nothing to wear '{}' on", pet, accessory);
+        return;
+    }
+    engine::GameObject* item = WearItems::LoadAccessory(scene(), accessory);
+    if (!item) return;
+    // A pet wears one accessory: a repeated call replaces it instead of piling them up.
+    if (engine::GameObject* old = worn_.Get()) scene().Destroy(*old);
+    worn_ = engine::Handle<engine::GameObject>(item);
+    accessory_ = accessory;
+    wearItems->StartMenuWearItem(worn_);
+}
+
+void MultiplayerGame::SetName(const std::string& name) {
+    nameTag_ = name;
+    engine::Text* tag = NameTag.Get();
+    if (!tag) return;
+    tag->SetText(name);
+    engine::Random& random = context().random;
+    // Any hue, but light: the tag sits on a dark backing, where deep colours would not read.
+    tag->color = ColorFromHsv(random.Range(0.0f, 1.0f), random.Range(0.0f, 0.6f),
+                              random.Range(0.85f, 1.0f));
 }
 
 void MultiplayerGame::UpdateNumPlayers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "game/multiplayer/NetworkView.h"
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace engine {
 class Scene;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -36,6 +38,10 @@ public:
     std::vector<std::string> ThudSounds;
     /// Sound of a collected coin.
     std::string CoinCollectAudioClip;
+    /// One model per selectable pet, each named as the pet.
+    std::vector<engine::Handle<engine::GameObject>> Pets;
+    /// The name tag over the pet (the other players' names show there).
+    engine::Handle<engine::Text> NameTag;
 
     /// The local pet's component, or nullptr.
     static MultiplayerGame* Instance();
@@ -48,7 +54,9 @@ public:
     const std::string& petName() const { return petName_; }
     /// The name on the tag (empty on the owner's own copy).
     const std::string& nameTag() const { return nameTag_; }
-    /// The last emoticon and talk text received.
+    /// The accessory the pet wears (empty: none).
+    const std::string& accessory() const { return accessory_; }
+    /// The last emoticon received.
     const std::string& emoticon() const { return emoticon_; }
     /// The last talk text received.
     const std::string& talkText() const { return talkText_; }
@@ -93,6 +101,8 @@ public:
 
 private:
     void LoadPet(std::string name);
+    void LoadAccessories(const std::string& pet, const std::string& accessory);
+    void SetName(const std::string& name);
     void ShowResults(bool visible);
     void SetOwnScore(std::int32_t score);
     void PlayOnce(const std::string& clip);
@@ -100,6 +110,8 @@ private:
     NetSession* session() const;
 
     std::string petName_;
+    std::string accessory_;
+    engine::Handle<engine::GameObject> worn_;
     std::string nameTag_;
     std::string emoticon_;
     std::string talkText_;

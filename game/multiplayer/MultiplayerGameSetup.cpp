@@ -37,7 +37,9 @@ void MultiplayerGameSetup::Describe(engine::TypeBuilder& b) {
         .Operation("JoinRoom", &MultiplayerGameSetup::JoinRoom)
         .Operation("SetupPlayer", &MultiplayerGameSetup::SetupPlayer)
         .Operation("HidePlayerJoinedText", &MultiplayerGameSetup::HidePlayerJoinedText)
-        .Operation("DisconnectNetwork", &MultiplayerGameSetup::DisconnectNetwork);
+        .Operation("DisconnectNetwork", &MultiplayerGameSetup::DisconnectNetwork)
+        .Operation("ChangeEmoticon", &MultiplayerGameSetup::ChangeEmoticon)
+        .Operation("ChangeTalkText", &MultiplayerGameSetup::ChangeTalkText);
 }
 
 std::string MultiplayerGameSetup::VersionFor(const std::string& sceneName) {
@@ -80,8 +82,11 @@ void MultiplayerGameSetup::OnJoinFailed(const std::string& reason) {
 }
 
 void MultiplayerGameSetup::OnJoinedRoom() {
-    if (NetSession* net = session())
+    if (NetSession* net = session()) {
         for (const platform::net::NetPlayer& member : net->client().Players()) Meet(member);
+        if (const auto* master = net->client().FindPlayer(net->client().MasterClientId()))
+            masters_.push_back(master->name);
+    }
     SetupPlayer();
     SetControlsEnabled(true);
     if (EmoticonButton) EmoticonButton->SetActive(true);
@@ -157,12 +162,36 @@ void MultiplayerGameSetup::OnPlayerEntered(const platform::net::NetPlayer& membe
         Invoke("HidePlayerJoinedText", kPlayerJoinedSeconds);
 }
 
+void MultiplayerGameSetup::OnPlayerLeft(const platform::net::NetPlayer& member) {
+    NetSession* net = session();
+    MetPlayer& met = met_[member.id];
+    if (net && met.lastHeard > 0) met.silenceBeforeLeaving = net->client().ServerTime() - met.lastHeard;
+}
+
+void MultiplayerGameSetup::OnMasterChanged(const platform::net::NetPlayer& master) {
+    masters_.push_back(master.name);
+}
+
+void MultiplayerGameSetup::OnViewState(std::int32_t, std::int32_t ownerId, double serverTime,
+                                       std::span<const std::uint8_t>) {
+    // Pets send their pose many times a second, so the last one tells when a player went quiet.
+    if (auto met = met_.find(ownerId); met != met_.end()) met->second.lastHeard = serverTime;
+}
+
 void MultiplayerGameSetup::HidePlayerJoinedText() {
     SceneLabel::Set(scene(), kPlayerJoinedLabel, "");
 }
 
 void MultiplayerGameSetup::DisconnectNetwork() {
     if (NetSession* net = session()) net->Disconnect();
+}
+
+void MultiplayerGameSetup::ChangeEmoticon(std::string emoticon) {
+    if (MultiplayerGame* pet = MultiplayerGame::LocalIn(scene())) pet->ChangeEmoticon(std::move(emoticon));
+}
+
+void MultiplayerGameSetup::ChangeTalkText(std::string text) {
+    if (MultiplayerGame* pet = MultiplayerGame::LocalIn(scene())) pet->ChangeTalkText(std::move(text));
 }
 
 void MultiplayerGameSetup::SetControlsEnabled(bool enabled) {

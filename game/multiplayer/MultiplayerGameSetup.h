@@ -49,9 +49,16 @@ public:
         std::string pet;
         /// The player's points ("score").
         std::int32_t score = 0;
+        /// Seconds the room went without word from the player before it was told they left
+        /// (negative while they are in the room or when nothing was heard of them).
+        double silenceBeforeLeaving = -1;
+        /// When the room heard the player last, on the server's clock (0: never).
+        double lastHeard = 0;
     };
     /// Everyone met in the room this visit by player id, those who left too.
     const std::map<std::int32_t, MetPlayer>& metPlayers() const { return met_; }
+    /// The names of the room's master clients in the order this client saw them take over.
+    const std::vector<std::string>& masters() const { return masters_; }
 
     /// The version string clients of this scene meet with: the game's number and the scene name.
     static std::string VersionFor(const std::string& sceneName);
@@ -64,6 +71,10 @@ public:
     void HidePlayerJoinedText();
     /// Leaves the room and disconnects.
     void DisconnectNetwork();
+    /// Shows an emoticon over the local pet on every client (nothing before the pet exists).
+    void ChangeEmoticon(std::string emoticon);
+    /// Shows a talk bubble over the local pet on every client (nothing before the pet exists).
+    void ChangeTalkText(std::string text);
 
     void Start() override;
     void Update() override;
@@ -71,6 +82,10 @@ public:
     void OnJoinedRoom() override;
     void OnJoinFailed(const std::string& reason) override;
     void OnPlayerEntered(const platform::net::NetPlayer& player) override;
+    void OnPlayerLeft(const platform::net::NetPlayer& player) override;
+    void OnMasterChanged(const platform::net::NetPlayer& master) override;
+    void OnViewState(std::int32_t viewId, std::int32_t ownerId, double serverTime,
+                     std::span<const std::uint8_t> state) override;
     void OnPlayerNameChanged(const platform::net::NetPlayer& player) override;
     void OnPlayerPropertiesChanged(const platform::net::NetPlayer& player,
                                    const platform::net::NetProperties& changed) override;
@@ -87,6 +102,7 @@ private:
     void Meet(const platform::net::NetPlayer& player);
 
     std::map<std::int32_t, MetPlayer> met_;
+    std::vector<std::string> masters_;
 };
 
 }  // namespace game

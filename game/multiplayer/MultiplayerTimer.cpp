@@ -70,7 +70,10 @@ void MultiplayerTimer::OnMasterChanged(const platform::net::NetPlayer&) {
 void MultiplayerTimer::OnRoomPropertiesChanged(const platform::net::NetProperties& changed) {
     auto it = changed.find(StartTimeKey);
     if (it == changed.end()) return;
-    if (const auto* start = std::get_if<double>(&it->second)) StartTime = *start;
+    const auto* start = std::get_if<double>(&it->second);
+    if (!start) return;
+    if (roundStarts_.empty() || roundStarts_.back() != *start) roundStarts_.push_back(*start);
+    StartTime = *start;
 }
 
 void MultiplayerTimer::Update() {

@@ -4,6 +4,7 @@
 #include "game/multiplayer/NetBehaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -32,6 +33,8 @@ public:
     void StartRoundNow();
     /// Starts a round when the room has none.
     void CheckGameStart();
+    /// Every round start this client has learnt of during the visit, in order.
+    const std::vector<double>& roundStarts() const { return roundStarts_; }
 
     void Start() override;
     void Update() override;
@@ -44,6 +47,8 @@ public:
 
 private:
     bool RoomHasRound() const;
+
+    std::vector<double> roundStarts_;
 };
 
 }  // namespace game

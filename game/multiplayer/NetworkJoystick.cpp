@@ -85,10 +85,8 @@ void NetworkJoystick::OnMove(float vertical) {
 
 void NetworkJoystick::OnMoveEnd() {
     if (!IsLocal()) return;
-    if (engine::Animator* animator = PetAnimator()) {
-        animator->SetFloat("move_speed", 0);
-        animator->SetTrigger("trigger_idle");
-    }
+    if (engine::Animator* animator = PetAnimator()) animator->SetFloat("move_speed", 0);
+    FireTrigger("trigger_idle");
 }
 
 void NetworkJoystick::NetworkJump() {
@@ -114,7 +112,15 @@ void NetworkJoystick::Update() {
 void NetworkJoystick::HitWithPaw() {
     if (!IsLocal()) return;
     ResetIdle();
-    if (engine::Animator* animator = PetAnimator()) animator->SetTrigger("trigger_punch");
+    FireTrigger("trigger_punch");
+}
+
+void NetworkJoystick::FireTrigger(const std::string& name) {
+    // Through the view, so that the other players' copies of the pet fire it too.
+    if (auto* view = gameObject().GetComponent<NetworkView>())
+        view->SetTrigger(name);
+    else if (engine::Animator* animator = PetAnimator())
+        animator->SetTrigger(name);
 }
 
 void NetworkJoystick::ShowUI() {

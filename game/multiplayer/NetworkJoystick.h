@@ -51,6 +51,7 @@ private:
     void OnMove(float vertical);
     void OnMoveEnd();
     void ResetIdle();
+    void FireTrigger(const std::string& name);
     engine::Animator* PetAnimator();
 
     JoystickSubscriptions joysticks_;

@@ -3,12 +3,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneContext.h"
+#include "engine/core/Time.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/multiplayer/NetSession.h"
 #include "platform/net/ByteReader.h"
 #include "platform/net/ByteWriter.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetLimits.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -21,6 +25,8 @@ void NetworkView::Describe(engine::TypeBuilder& b) {
     b.Field("SyncTransform", &NetworkView::SyncTransform)
         .Field("SyncAnimation", &NetworkView::SyncAnimation)
         .Field("JumpingParameter", &NetworkView::JumpingParameter)
+        .Field("SyncTriggers", &NetworkView::SyncTriggers)
+        .Field("MoveSpeedEasing", &NetworkView::MoveSpeedEasing)
         .Field("SceneViewId", &NetworkView::SceneViewId);
 }
 
@@ -36,11 +42,25 @@ void NetworkView::Bind(std::int32_t viewId) {
     net->client().SetViewWriter(viewId, [this](platform::net::ByteWriter& out) {
         out(gameObject().transform().position());
         out(gameObject().transform().rotation());
-        engine::Animator* animator = SyncAnimation ? ModelAnimator() : nullptr;
-        if (!animator) return;
-        out(animator->GetFloat(kMoveSpeed));
-        out(animator->GetBool(JumpingParameter));
+        WriteAnimation(out);
     });
+}
+
+void NetworkView::WriteAnimation(platform::net::ByteWriter& out) {
+    engine::Animator* animator = SyncAnimation ? ModelAnimator() : nullptr;
+    if (!animator) return;
+    out(animator->GetFloat(kMoveSpeed));
+    out(animator->GetBool(JumpingParameter));
+    triggerCounts_.resize(SyncTriggers.size());
+    for (std::uint8_t count : triggerCounts_) out(count);
+}
+
+void NetworkView::SetTrigger(const std::string& name) {
+    if (engine::Animator* animator = ModelAnimator()) animator->SetTrigger(name);
+    if (!IsMine()) return;
+    triggerCounts_.resize(SyncTriggers.size());
+    for (std::size_t i = 0; i < SyncTriggers.size(); ++i)
+        if (SyncTriggers[i] == name) ++triggerCounts_[i];
 }
 
 engine::Animator* NetworkView::ModelAnimator() const {
@@ -64,6 +84,12 @@ void NetworkView::Update() {
     if (!net || viewId_ == 0 || IsMine()) return;
     if (auto pose = interpolator_.Sample(net->client().ServerTime()))
         gameObject().transform().SetPositionAndRotation(pose->position, pose->rotation);
+    engine::Animator* animator = animationHeard_ ? ModelAnimator() : nullptr;
+    if (!animator) return;
+    // The speed arrives a few times a second; easing it keeps the walk from stuttering.
+    const float shown = animator->GetFloat(kMoveSpeed);
+    const float keep = std::exp(-MoveSpeedEasing * context().time.deltaTime());
+    animator->SetFloat(kMoveSpeed, moveSpeedGoal_ + (shown - moveSpeedGoal_) * keep);
 }
 
 void NetworkView::OnDestroy() {
@@ -98,15 +124,29 @@ void NetworkView::OnViewState(std::int32_t viewId, std::int32_t, double serverTi
     in(pose.rotation);
     if (!in.Ok()) return;
     interpolator_.Push(serverTime, pose);
-    if (in.AtEnd() || !SyncAnimation) return;
+    if (!in.AtEnd() && SyncAnimation) ReadAnimation(in, serverTime);
+}
+
+void NetworkView::ReadAnimation(platform::net::ByteReader& in, double serverTime) {
     float moveSpeed = 0;
     bool jumping = false;
     in(moveSpeed);
     in(jumping);
+    std::vector<std::uint8_t> counts(SyncTriggers.size());
+    for (std::uint8_t& count : counts) in(count);
     engine::Animator* animator = ModelAnimator();
-    if (!in.Ok() || !in.AtEnd() || !animator) return;
-    animator->SetFloat(kMoveSpeed, moveSpeed);
+    // States travel unreliably and may overtake each other: only the newest one counts.
+    if (!in.Ok() || !in.AtEnd() || !animator || !std::isfinite(moveSpeed)) return;
+    if (animationHeard_ && serverTime <= lastAnimationTime_) return;
+    moveSpeedGoal_ = moveSpeed;
     animator->SetBool(JumpingParameter, jumping);
+    // The first state only tells where the owner's counts stand: what it fired before this copy
+    // heard of it is over.
+    for (std::size_t i = 0; animationHeard_ && i < counts.size(); ++i)
+        if (counts[i] != triggerCounts_[i]) animator->SetTrigger(SyncTriggers[i]);
+    triggerCounts_ = std::move(counts);
+    animationHeard_ = true;
+    lastAnimationTime_ = serverTime;
 }
 
 }  // namespace game

@@ -12,6 +12,11 @@ namespace engine {
 class Animator;
 }
 
+namespace platform::net {
+class ByteReader;
+class ByteWriter;
+}  // namespace platform::net
+
 namespace game {
 
 /// Receives the remote calls addressed to an object's networked view.
@@ -24,7 +29,8 @@ public:
 
 /// An object's networked view: its id in the room, the remote calls that reach the components
 /// of the object, and the position and rotation that the owner sends and the other copies follow
-/// smoothly.
+/// smoothly. With SyncAnimation the pet model's moving speed (eased on the copies), jumping flag
+/// and triggers travel with the pose, so remote pets walk, jump and hit as their owners do.
 class NetworkView : public NetBehaviour {
 public:
     static constexpr std::string_view TypeName = "NetworkView";
@@ -34,6 +40,11 @@ public:
     bool SyncAnimation = false;
     /// The model's jumping flag carried with SyncAnimation (beside "move_speed").
     std::string JumpingParameter = "IsJumping";
+    /// The model's triggers carried with SyncAnimation: each one the owner fires through
+    /// SetTrigger fires once on every copy.
+    std::vector<std::string> SyncTriggers = {"trigger_punch", "trigger_idle"};
+    /// How fast a copy's moving speed closes on the received one, per second.
+    float MoveSpeedEasing = 12;
     /// Id of a view placed in the scene (1 to 999, the same on every client); 0 for the views of
     /// networked objects, which get theirs when they are created.
     int SceneViewId = 0;
@@ -44,6 +55,8 @@ public:
     std::int32_t viewId() const { return viewId_; }
     /// Whether this client owns the view (true while the game is offline).
     bool IsMine() const;
+    /// Fires a trigger of the pet model; on the owner a synchronised one also reaches the copies.
+    void SetTrigger(const std::string& name);
     /// Sends a remote call to the copies of this view.
     void Rpc(const std::string& method, platform::net::RpcTarget target,
              const std::vector<platform::net::NetValue>& args, bool buffered);
@@ -63,9 +76,17 @@ public:
 
 private:
     engine::Animator* ModelAnimator() const;
+    void WriteAnimation(platform::net::ByteWriter& out);
+    void ReadAnimation(platform::net::ByteReader& in, double serverTime);
 
     std::int32_t viewId_ = 0;
     platform::net::ViewInterpolator interpolator_;
+    // Owner: how often each synchronised trigger was fired (wrapping); copies: the counts last
+    // applied, so a trigger fires once however many states repeat it.
+    std::vector<std::uint8_t> triggerCounts_;
+    bool animationHeard_ = false;
+    double lastAnimationTime_ = 0;
+    float moveSpeedGoal_ = 0;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void Emoticon::Start() {
+void Emoticon::Awake() {
     ShowProp(TalkBubble, false);
     renderer_ = gameObject().GetComponent<engine::MeshRenderer>();
     if (engine::MeshRenderer* picture = renderer_.Get()) picture->SetEnabled(false);

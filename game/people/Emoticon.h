@@ -25,8 +25,9 @@ public:
     /// One material per emoticon, each named after it.
     std::vector<engine::Material> Materials;
 
-    /// Hides the bubble and the picture.
-    void Start() override;
+    /// Hides the bubble and the picture as soon as the board exists, so that an emoticon or
+    /// text that arrives before its first frame (a late joiner's replayed calls) stays shown.
+    void Awake() override;
     /// Shows the emoticon of a name; a name no material has shows the board without one.
     void ChangeEmotion(std::string emoticonName);
     /// Shows the bubble with a text.

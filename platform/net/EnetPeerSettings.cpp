@@ -5,10 +5,15 @@
 namespace platform::net {
 
 void ConfigureEnetPeer(ENetPeer* peer, std::uint32_t probeAfterMs) {
-    constexpr enet_uint32 kGiveUpAfterRetriesMs = 1000;
+    // ENet doubles the wait before each resend and checks the limits only when a resend falls
+    // due, so with its default of 32-fold waits a round trip of a few tens of milliseconds
+    // pushed the give-up past 2.5 s. After four sends (an eight-fold wait) the shorter bound
+    // applies, which a frame-paced peer on a fast link reaches well within 2 s.
+    constexpr enet_uint32 kRetriesBeforeGivingUp = 8;
+    constexpr enet_uint32 kGiveUpAfterRetriesMs = 800;
     constexpr enet_uint32 kGiveUpAfterMs = 1500;
     enet_peer_ping_interval(peer, probeAfterMs);
-    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, kGiveUpAfterRetriesMs, kGiveUpAfterMs);
+    enet_peer_timeout(peer, kRetriesBeforeGivingUp, kGiveUpAfterRetriesMs, kGiveUpAfterMs);
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }

@@ -19,9 +19,10 @@ inline constexpr std::uint32_t kServerProbeAfterMs = 250;
 inline constexpr std::uint32_t kClientProbeAfterMs = 1000;
 
 /// Sets up a newly connected ENet peer the same way on both ends. A peer that has not answered
-/// for probeAfterMs is probed, and one that acknowledges nothing for 1 to 1.5 s is given up,
-/// instead of ENet's default of up to 30 s. No throttle, because the game's own send rates bound
-/// the traffic and the throttle would drop view states when round trips vary.
+/// for probeAfterMs is probed, and one that acknowledges nothing of four sends over at least
+/// 0.8 s, or of anything for 1.5 s, is given up, so a vanished player (above all a room's master)
+/// is noticed within 2 s instead of ENet's default of up to 30 s. No throttle, because the game's
+/// own send rates bound the traffic and the throttle would drop view states when round trips vary.
 void ConfigureEnetPeer(_ENetPeer* peer, std::uint32_t probeAfterMs);
 
 }  // namespace platform::net

@@ -1,5 +1,5 @@
 // Several headless runners meet in one room of a real draventa-server process: each player's
-// summary lists every player of the room with its score.
+// summary lists every player of the room with its score, and the room outlives its master.
 
 #include "tests/apps/RoomServerProcess.h"
 #include "tests/support/ProgramRun.h"
@@ -7,16 +7,24 @@
 
 #include "engine/settings/PreferenceStore.h"
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -37,14 +45,56 @@ void WriteProfile(const TempDir& folder, const Player& player) {
     store->Save();
 }
 
+// The runner's options for one player in the multiplayer house.
+std::string PlayerOptions(const TempDir& profile, std::uint16_t port, const std::string& seconds) {
+    return "--scene GameMultiplayer --seconds " + seconds + " --server 127.0.0.1:" +
+           std::to_string(port) + " --profile " + profile.Path().string();
+}
+
+// A runner in its own process in the background, its summary going to a file.
+class BackgroundRun {
+public:
+    BackgroundRun(const std::string& arguments, std::filesystem::path summary)
+        : summary_(std::move(summary)) {
+        std::string command = "exec " + std::string(DRAVENTA_BINARY_DIR) +
+                              "/apps/draventa-sim/draventa-sim " + arguments + " > " +
+                              summary_.string() + " 2>/dev/null";
+        std::string shell = "/bin/sh", flag = "-c";
+        char* argv[] = {shell.data(), flag.data(), command.data(), nullptr};
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv, environ) != 0) pid_ = -1;
+    }
+    ~BackgroundRun() {
+        if (pid_ > 0) Kill();
+    }
+    BackgroundRun(const BackgroundRun&) = delete;
+    BackgroundRun& operator=(const BackgroundRun&) = delete;
+
+    /// Ends the process at once, as a crash or a pulled plug would.
+    void Kill() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    /// Waits for the run to end and reads its summary (null when it failed).
+    nlohmann::json Summary() {
+        int status = -1;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
+        return nlohmann::json::parse(std::ifstream(summary_), nullptr, false);
+    }
+
+private:
+    std::filesystem::path summary_;
+    pid_t pid_ = -1;
+};
+
 // The extra options of one player's run (a script, a content folder).
 nlohmann::json RunPlayer(const TempDir& profile, std::uint16_t port, const std::string& seconds,
                          const std::string& extra) {
-    const ProgramRun run = ProgramRun::Of(
-        "apps/draventa-sim/draventa-sim",
-        "--scene GameMultiplayer --seconds " + seconds + " --server 127.0.0.1:" +
-            std::to_string(port) + " --profile " + profile.Path().string() + extra +
-            " 2>/dev/null");
+    const ProgramRun run = ProgramRun::Of("apps/draventa-sim/draventa-sim",
+                                          PlayerOptions(profile, port, seconds) + extra +
+                                              " 2>/dev/null");
     EXPECT_EQ(run.status, 0) << run.output;
     return nlohmann::json::parse(run.output, nullptr, false);
 }
@@ -147,9 +197,61 @@ TEST(MultiplayerRoomRun, AKnockScoresOnceForItsPlayerAndTheRoundEndsAlikeEverywh
         EXPECT_GE(summary.value("roundsEnded", 0), 1) << players[i].name;
         EXPECT_EQ(PlainTable(summary), PlainTable(summaries[0])) << players[i].name;
     }
-    // The coin pays the wallet of the one who took it, nobody else's.
-    EXPECT_GT(summaries[1].value("coins", 0), 0) << summaries[1].dump();
+    // The coin pays the wallet of the one who took it first (Bruno, or Alma passing it on her
+    // way), nobody else's.
+    const bool almaPaid = summaries[0].value("coins", 0) > 0;
+    const bool brunoPaid = summaries[1].value("coins", 0) > 0;
+    EXPECT_NE(almaPaid, brunoPaid) << summaries[0].dump() << summaries[1].dump();
     EXPECT_EQ(summaries[2].value("coins", -1), 0) << summaries[2].dump();
+}
+
+TEST(MultiplayerRoomRun, KillingTheMastersProcessHandsTheClockOnWithoutRestartingTheRound) {
+    RoomServerProcess server;
+    ASSERT_TRUE(server.Running());
+    TempDir content;
+    constexpr int kRoundSeconds = 6;
+    WriteShortRoundContent(content.Path(), kRoundSeconds);
+    const std::vector<Player> players = {{"Alma", "Panda"}, {"Bruno", "Rex"}, {"Cleo", "Bunny"}};
+    std::vector<TempDir> profiles(players.size());
+    std::vector<std::unique_ptr<BackgroundRun>> runs;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        WriteProfile(profiles[i], players[i]);
+        const std::string options = PlayerOptions(profiles[i], server.Port(), i == 0 ? "60" : "10") +
+                                    " --content " + content.Path().string() + " --seed " +
+                                    std::to_string(i + 1);
+        runs.push_back(std::make_unique<BackgroundRun>(options, profiles[i].Path() / "summary.json"));
+        // Alma comes first and is the room's master; the round starts when Bruno joins.
+        if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    runs[0]->Kill();
+
+    const nlohmann::json bruno = runs[1]->Summary();
+    const nlohmann::json cleo = runs[2]->Summary();
+    for (const nlohmann::json* summary : {&bruno, &cleo}) {
+        ASSERT_TRUE(summary->is_object());
+        // The last one may follow when the other survivor's run ends first.
+        const auto masters = summary->value("masters", std::vector<std::string>{});
+        ASSERT_GE(masters.size(), 2u) << summary->dump();
+        EXPECT_EQ(masters[0], "Alma");
+        EXPECT_NE(masters[1], "Alma");
+        EXPECT_EQ(masters[1], bruno["masters"][1]) << "both saw the same new master";
+        const nlohmann::json silence = (*summary)["silenceBeforeLeaving"].value("Alma", nlohmann::json());
+        ASSERT_TRUE(silence.is_object()) << summary->dump();
+        EXPECT_LT(silence.value("seconds", 99.0), 2.0) << summary->dump();
+        // The round that Alma's clock started ran to its end on that start time; a new one may
+        // follow only after it.
+        const auto starts = summary->value("roundStarts", std::vector<double>{});
+        ASSERT_FALSE(starts.empty()) << summary->dump();
+        EXPECT_LT(starts[0], silence.value("lastHeard", 0.0)) << "the round began before the kill";
+        EXPECT_EQ(starts[0], bruno.value("roundStarts", std::vector<double>{0})[0]);
+        if (starts.size() > 1) {
+            EXPECT_GE(starts[1], starts[0] + kRoundSeconds);
+        }
+        EXPECT_GE(summary->value("roundsEnded", 0), 1) << summary->dump();
+    }
+    EXPECT_EQ(PlainTable(bruno), PlainTable(cleo));
+    EXPECT_NE(PlainTable(bruno).find("Bruno"), std::string::npos) << PlainTable(bruno);
 }
 
 TEST(MultiplayerRoomRun, AnUnusableServerAddressIsABadArgument) {

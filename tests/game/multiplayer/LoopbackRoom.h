@@ -34,13 +34,14 @@ inline constexpr const char* kSetupOnly = R"({"objects": [
 // A client of the loopback room server: a running scene whose session connects over the wire.
 struct Client {
     Client(platform::net::LoopbackNetwork& network, const std::string& name, const std::string& pet,
-           const char* sceneJson = kSetupOnly) {
+           const char* sceneJson = kSetupOnly, const std::string& accessory = "none") {
         SceneHarness::Options options;
         options.sceneName = "GameMultiplayer";
         harness = std::make_unique<SceneHarness>(sceneJson, options);
         session().SetTransportFactory([&network] { return network.Connect("room-server"); });
         game::MenuHandover::MultiplayerName() = name;
         game::Game::PetName() = pet;
+        game::Game::CurrentAccessory() = accessory;
     }
     game::NetSession& session() {
         return *harness->runtime().services().Find<game::NetSession>();
@@ -68,14 +69,16 @@ struct LoopbackRoom {
         listening = network.Listen("room-server");
         server = std::make_unique<platform::net::NetServer>(*listening);
     }
-    /// Steps the server and every client in real time until done holds (at most ten seconds).
-    bool RunUntil(const std::vector<Client*>& clients, const std::function<bool()>& done) {
+    /// Steps the server and every client until done holds (at most ten seconds), pausing between
+    /// frames; a pause of one frame's length keeps game time in step with the wire's real time.
+    bool RunUntil(const std::vector<Client*>& clients, const std::function<bool()>& done,
+                  std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             if (server) server->Service();
             for (Client* client : clients) client->harness->Step();
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(pause);
         }
         return false;
     }

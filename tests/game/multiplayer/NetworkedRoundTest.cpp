@@ -1,10 +1,16 @@
 // Rounds over the loopback wire: a knock scores once for the knocker and resets on every client,
-// a round ends with the same table everywhere, and a new master keeps the running round.
+// a coin that two players touch at once pays one of them and vanishes everywhere, a round ends
+// with the same table everywhere, and a new master keeps the running round.
 
 #include "tests/game/multiplayer/LoopbackRoom.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/core/TimePlayedModifier.h"
+#include "game/frontend/ItemUnlocks.h"
+#include "game/multiplayer/MultiplayerCoin.h"
 #include "game/multiplayer/MultiplayerTimer.h"
+#include "game/multiplayer/NetworkView.h"
 #include "game/multiplayer/NetworkItemCollission.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +77,62 @@ TEST(NetworkedRound, AKnockScoresOnceForTheKnockerAndTheRoundEndsWithOneTableEve
     const std::string expected = "1:  Alma\t <i>25</i>\n2:  Bruno\t <i>0</i>\n";
     EXPECT_EQ(Plain(alma.Local()->lastResults()), expected);
     EXPECT_EQ(Plain(bruno.Local()->lastResults()), expected);
+}
+
+constexpr const char* kCoinScene = R"({"objects": [
+  {"name": "MultiplayerSetup", "components": [{"type": "MultiplayerGameSetup"}]},
+  {"name": "Coin", "position": [20, 0, 0], "components": [
+    {"type": "BoxCollider", "IsTrigger": true},
+    {"type": "NetworkView", "SceneViewId": 2, "SyncTransform": false},
+    {"type": "MultiplayerCoin", "ResetTime": 5}]}
+]})";
+
+// The local pet of a client walks into its copy of the coin.
+void TouchCoin(Client& client) {
+    client.harness->Get<game::MultiplayerCoin>("Coin").OnTriggerEnter(
+        *client.Local()->gameObject().GetComponent<engine::Collider>());
+}
+
+TEST(NetworkedRound, ACoinTouchedByTwoPlayersAtOncePaysOneAndVanishesEverywhere) {
+    platform::net::LoopbackConditions lossyAndReordering;
+    lossyAndReordering.lossRate = 0.2;
+    lossyAndReordering.delay = 0.005;
+    lossyAndReordering.jitter = 0.03;
+    LoopbackRoom room(lossyAndReordering);
+    std::vector<Client*> present;
+    Client alma(room.network, "Alma", "Panda", kCoinScene);
+    Join(room, present, alma);
+    Client bruno(room.network, "Bruno", "Rex", kCoinScene);
+    Join(room, present, bruno);
+    ASSERT_TRUE(room.RunUntil(present, [&] { return alma.session().client().Players().size() == 2; }));
+    auto& almaCoin = alma.harness->Get<game::MultiplayerCoin>("Coin");
+    auto& brunoCoin = bruno.harness->Get<game::MultiplayerCoin>("Coin");
+    const int payout = 25 * game::TimePlayedModifier::ScoreBonusModifier();
+    const std::int32_t before = game::ItemUnlocks::GetNumCoins();
+
+    TouchCoin(alma);
+    TouchCoin(bruno);
+    ASSERT_TRUE(room.RunUntil(present, [&] { return almaCoin.Taken() && brunoCoin.Taken(); }));
+    // A player who is not the master cannot name himself the taker nor bring the coin back.
+    bruno.harness->Get<game::NetworkView>("Coin").Rpc(
+        game::MultiplayerCoin::TakenCall, platform::net::RpcTarget::AllViaServer,
+        {platform::net::NetValue(bruno.session().client().LocalPlayer()->id)}, false);
+    bruno.harness->Get<game::NetworkView>("Coin").Rpc(
+        "SetPosRotNetwork", platform::net::RpcTarget::AllViaServer, {}, false);
+    // Calls from one player arrive in order: once his emoticon is in, so are the forgeries.
+    bruno.Local()->ChangeEmoticon("after-forgeries");
+    ASSERT_TRUE(room.RunUntil(present, [&] {
+        const game::MultiplayerGame* brunoOnAlma = alma.PetShowing("Rex");
+        return brunoOnAlma && brunoOnAlma->emoticon() == "after-forgeries";
+    }));
+    EXPECT_EQ(game::ItemUnlocks::GetNumCoins(), before + payout) << "exactly one wallet is paid";
+    EXPECT_TRUE(almaCoin.Taken() && brunoCoin.Taken()) << "only the master brings the coin back";
+    ASSERT_TRUE(room.RunUntil(present, [&] { return !almaCoin.Away() && !brunoCoin.Away(); }));
+
+    TouchCoin(bruno);
+    ASSERT_TRUE(room.RunUntil(present, [&] { return almaCoin.Away(); }));
+    room.RunUntil(present, [&] { return game::ItemUnlocks::GetNumCoins() == before + 2 * payout; });
+    EXPECT_EQ(game::ItemUnlocks::GetNumCoins(), before + 2 * payout);
 }
 
 TEST(NetworkedRound, WhenTheMasterLeavesTheNextOneKeepsTheRoundAndStartsTheNext) {
