@@ -46,9 +46,13 @@ void WriteRoom(engine::Runtime& runtime, nlohmann::json& summary) {
     const auto* timer = scene->FindObjectOfType<MultiplayerTimer>(true);
     summary["roundStarts"] = timer ? timer->roundStarts() : std::vector<double>{};
     nlohmann::json knocked = nlohmann::json::array();
-    for (const NetworkItemCollission* item : scene->FindObjectsOfType<NetworkItemCollission>())
+    nlohmann::json knockedByThisPet = nlohmann::json::array();
+    for (const NetworkItemCollission* item : scene->FindObjectsOfType<NetworkItemCollission>()) {
         if (item->Collided) knocked.push_back(item->gameObject().name);
+        if (item->KnockedByLocalPet()) knockedByThisPet.push_back(item->gameObject().name);
+    }
     summary["knocked"] = knocked;
+    summary["knockedByThisPet"] = knockedByThisPet;
     const MultiplayerGame* local = MultiplayerGame::LocalIn(*scene);
     summary["roundsEnded"] = local ? local->roundsEnded() : 0;
     summary["results"] = local ? local->lastResults() : std::string();

@@ -28,6 +28,7 @@ void NetworkItemCollission::OnCollisionEnter(const engine::Collision& collision)
     if (!pet) return;
     if (!Collided && pet->IsLocal()) {
         KnockUp();
+        knockedByLocalPet_ = true;
         // The other clients see the knock too, and their pets cannot score it again.
         if (auto* view = gameObject().GetComponent<NetworkView>())
             view->Rpc(KnockCall, platform::net::RpcTarget::Others, {}, true);
@@ -58,6 +59,7 @@ void NetworkItemCollission::OnNetworkRpc(const platform::net::RpcCall& call) {
 void NetworkItemCollission::SetPosRotNetwork() {
     startPose_.Restore(gameObject());
     Collided = false;
+    knockedByLocalPet_ = false;
 }
 
 }  // namespace game

@@ -36,6 +36,8 @@ public:
     void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnNetworkRpc(const platform::net::RpcCall& call) override;
+    /// Whether this client's own pet made the current knock (and so scored it).
+    bool KnockedByLocalPet() const { return knockedByLocalPet_; }
 
     /// Declares the fields.
     static void Describe(engine::TypeBuilder& b);
@@ -45,6 +47,7 @@ private:
 
     engine::Handle<engine::Rigidbody> rigidbody_;
     StartPose startPose_;
+    bool knockedByLocalPet_ = false;
 };
 
 }  // namespace game

@@ -169,7 +169,7 @@ TEST(MultiplayerRoomRun, AKnockScoresOnceForItsPlayerAndTheRoundEndsAlikeEverywh
     TempDir content;
     WriteShortRoundContent(content.Path(), 4);
     const std::vector<Player> players = {{"Alma", "Panda"}, {"Bruno", "Rex"}, {"Cleo", "Bunny"}};
-    // Alma knocks the box over, Bruno takes the coin (Alma may pass it too), Cleo only watches.
+    // Alma heads for the box, Bruno for the coin, Cleo only watches.
     const std::vector<std::vector<std::string>> scripts = {
         {R"({"wait": 1.5})", R"({"steer": "KnockBox", "reach": 0, "seconds": 6})"},
         {R"({"wait": 1.5})", R"({"steer": "Coin", "reach": 0, "seconds": 6})"},
@@ -187,22 +187,31 @@ TEST(MultiplayerRoomRun, AKnockScoresOnceForItsPlayerAndTheRoundEndsAlikeEverywh
     }
     std::vector<nlohmann::json> summaries;
     for (auto& run : runs) summaries.push_back(run.get());
+    // Pets spawn at random around the spawn points, so the one who reaches the box first may be
+    // Bruno on his way to the coin: whoever knocked it, as that player's own client saw it, is
+    // the one player who scores, in every client's table.
+    std::vector<std::string> knockers;
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        ASSERT_TRUE(summaries[i].is_object()) << players[i].name;
+        if (summaries[i]["knockedByThisPet"] == nlohmann::json::array({"KnockBox"}))
+            knockers.push_back(players[i].name);
+        else
+            EXPECT_EQ(summaries[i]["knockedByThisPet"], nlohmann::json::array()) << players[i].name;
+    }
+    ASSERT_EQ(knockers.size(), 1u) << "the box is knocked once";
     for (std::size_t i = 0; i < summaries.size(); ++i) {
         const nlohmann::json& summary = summaries[i];
-        ASSERT_TRUE(summary.is_object()) << players[i].name;
-        EXPECT_GT(summary["scores"].value("Alma", 0), 0) << players[i].name << summary.dump();
-        EXPECT_EQ(summary["scores"].value("Bruno", -1), 0) << players[i].name << summary.dump();
-        EXPECT_EQ(summary["scores"].value("Cleo", -1), 0) << players[i].name << summary.dump();
+        for (const Player& player : players)
+            EXPECT_EQ(summary["scores"].value(player.name, -1), player.name == knockers[0] ? 25 : 0)
+                << players[i].name << " sees " << player.name << summary.dump();
         EXPECT_EQ(summary["knocked"], nlohmann::json::array({"KnockBox"})) << players[i].name;
         EXPECT_GE(summary.value("roundsEnded", 0), 1) << players[i].name;
         EXPECT_EQ(PlainTable(summary), PlainTable(summaries[0])) << players[i].name;
     }
-    // The coin pays the wallet of the one who took it first (Bruno, or Alma passing it on her
-    // way), nobody else's.
-    const bool almaPaid = summaries[0].value("coins", 0) > 0;
-    const bool brunoPaid = summaries[1].value("coins", 0) > 0;
-    EXPECT_NE(almaPaid, brunoPaid) << summaries[0].dump() << summaries[1].dump();
-    EXPECT_EQ(summaries[2].value("coins", -1), 0) << summaries[2].dump();
+    // The coin pays the wallet of the one who took it first (mostly Bruno), nobody else's.
+    int paid = 0;
+    for (const nlohmann::json& summary : summaries) paid += summary.value("coins", 0) > 0 ? 1 : 0;
+    EXPECT_EQ(paid, 1) << summaries[0].dump() << summaries[1].dump() << summaries[2].dump();
 }
 
 TEST(MultiplayerRoomRun, KillingTheMastersProcessHandsTheClockOnWithoutRestartingTheRound) {
