@@ -244,22 +244,10 @@ void FieldCodec<glm::quat>::Write(const glm::quat& value, nlohmann::json& out, W
 
 void FieldCodec<Color>::Read(const nlohmann::json& value, Color& out, ReadContext& context) {
     if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        unsigned channels[4] = {0, 0, 0, 255};
-        bool valid = text.size() == 7 || text.size() == 9;
-        valid = valid && text[0] == '#';
-        for (size_t i = 0; valid && i + 1 < text.size(); i += 2) {
-            auto result =
-                std::from_chars(text.data() + i + 1, text.data() + i + 3, channels[i / 2], 16);
-            valid = result.ec == std::errc() && result.ptr == text.data() + i + 3;
-        }
-        if (!valid) {
+        const std::string text = value.get<std::string>();
+        if (!ParseHexColor(text, out))
             context.Error(
                 fmt::format("'{}' is not a colour of the form #RRGGBB or #RRGGBBAA", text));
-            return;
-        }
-        out = {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f,
-               channels[3] / 255.0f};
         return;
     }
     float numbers[4] = {1, 1, 1, 1};

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -236,29 +237,45 @@ void UiPainter::PaintButtonFace(GameObject& object, glm::vec4 rect, float scale)
 
 void UiPainter::PaintText(const Text& label, glm::vec4 rect, float scale) {
     if (label.text.empty() || label.color.a <= 0) return;
+    const std::vector<TextRun> runs = ParseRichText(label.text, label.color);
+    std::string plain;
+    for (const TextRun& run : runs) plain += run.text;
+    if (plain.empty()) return;
     float pixels = static_cast<float>(std::max(6, label.fontSize)) * scale;
     ImFont* font = fonts_.FontFor(pixels);
     float size = Points(pixels);
-    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, label.text.c_str());
+    ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, plain.c_str());
     ImVec2 low = TopLeft(rect);
     ImVec2 high = BottomRight(rect);
     // Text wider than its rectangle shrinks to fit instead of spilling over its neighbours.
     float room = high.x - low.x;
     if (room > 0 && extent.x > room) {
         size = std::max(6.0f, size * room / extent.x);
-        extent = font->CalcTextSizeA(size, FLT_MAX, 0, label.text.c_str());
+        extent = font->CalcTextSizeA(size, FLT_MAX, 0, plain.c_str());
     }
     float x = low.x;
     if (label.alignment == TextAlignment::Center) x = (low.x + high.x - extent.x) / 2;
     if (label.alignment == TextAlignment::Right) x = high.x - extent.x;
-    ImVec2 at(x, (low.y + high.y - extent.y) / 2);
-    // Light text gets a soft shadow so it reads over a bright room.
-    if (Luminance(label.color) > 0.6f) {
-        float offset = Points(std::max(1.0f, 2 * scale));
-        draw_->AddText(font, size, ImVec2(at.x + offset, at.y + offset),
-                       ToImColor(Color{0, 0, 0, 0.55f * label.color.a}), label.text.c_str());
+    const ImVec2 origin(x, (low.y + high.y - extent.y) / 2);
+    const float shadow = Points(std::max(1.0f, 2 * scale));
+    // Each run goes on where the one before it ended; a line break starts again at the left.
+    ImVec2 at = origin;
+    for (const TextRun& run : runs) {
+        std::string_view rest = run.text;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            const std::string piece(rest.substr(0, end));
+            // Light text gets a soft shadow so it reads over a bright room.
+            if (Luminance(run.color) > 0.6f)
+                draw_->AddText(font, size, ImVec2(at.x + shadow, at.y + shadow),
+                               ToImColor(Color{0, 0, 0, 0.55f * run.color.a}), piece.c_str());
+            draw_->AddText(font, size, at, ToImColor(run.color), piece.c_str());
+            at.x += font->CalcTextSizeA(size, FLT_MAX, 0, piece.c_str()).x;
+            if (end == rest.size()) break;
+            at = ImVec2(origin.x, at.y + size);
+            rest.remove_prefix(end + 1);
+        }
     }
-    draw_->AddText(font, size, at, ToImColor(label.color), label.text.c_str());
 }
 
 void UiPainter::PaintControls(Scene& scene) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 /// A linear RGBA colour with components in [0, 1].
@@ -12,5 +14,8 @@ struct Color {
     /// Component-wise equality.
     bool operator==(const Color&) const = default;
 };
+
+/// Reads "#RRGGBB" or "#RRGGBBAA" into out; false (out untouched) when the text is neither.
+bool ParseHexColor(std::string_view text, Color& out);
 
 }  // namespace engine
