@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ using Owned = std::unique_ptr<T, Freer<T, Free>>;
 class RecastNavigation final : public NavigationWorld {
 public:
     // Takes the ground as it stands when the scene starts; the mesh itself is built from it
-    // on the first query, so scenes that never navigate do not pay for it at load.
+    // on a worker thread while the first frames run, and the first query waits for it.
     void OnSceneStarted(Scene& scene) override {
+        if (building_.valid()) building_.wait();  // a build still reads the settings
         settings_ = ReadSettings(scene.settings());
         auto ground = std::make_unique<Ground>();
         int walkable = 0;
@@ -108,8 +110,12 @@ public:
                     scene.name());
             return;
         }
-        ground->sceneName = scene.name();
-        ground_ = std::move(ground);
+        // The worker owns the ground and touches nothing else of the scene; the mesh, query
+        // and Recast context it fills are read only after Ready has joined it.
+        sceneName_ = scene.name();
+        building_ = std::async(std::launch::async, [this, ground = std::move(ground)] {
+            return Build(ground->geometry, ground->areas);
+        });
     }
 
     bool HasMesh() override { return Ready(); }
@@ -156,22 +162,17 @@ public:
     }
 
 private:
-    // The walkable and blocking triangles taken when the scene started, until the mesh is built.
+    // The walkable and blocking triangles taken when the scene started.
     struct Ground {
         MeshGeometry geometry;
         std::vector<unsigned char> areas;
-        std::string sceneName;
     };
 
-    // Builds the mesh from the ground taken at the start, once; whether there is a mesh.
+    // Waits for the mesh built from the ground taken at the start; whether there is a mesh.
     bool Ready() {
-        if (ground_) {
-            std::unique_ptr<Ground> ground = std::move(ground_);
-            if (!Build(ground->geometry, ground->areas))
-                Log::Errorf(
-                    "Navigation: building the mesh of scene '{}' failed; agents will not move",
-                    ground->sceneName);
-        }
+        if (building_.valid() && !building_.get())
+            Log::Errorf("Navigation: building the mesh of scene '{}' failed; agents will not move",
+                        sceneName_);
         return query_ != nullptr;
     }
 
@@ -279,11 +280,13 @@ private:
     }
 
     Settings settings_;
-    std::unique_ptr<Ground> ground_;
+    std::string sceneName_;
     rcContext context_{false};
     dtQueryFilter filter_;
     Owned<dtNavMesh, dtFreeNavMesh> navMesh_;
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
+    // The build under way, declared last so that it is joined before the members it fills go.
+    std::future<bool> building_;
 };
 
 }  // namespace
