@@ -72,10 +72,12 @@ using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 class RecastNavigation final : public NavigationWorld {
 public:
-    // Takes the ground as it stands when the scene starts; the mesh itself is built from it
-    // on a worker thread while the first frames run, and the first query waits for it.
+    // Takes the ground as it stands when the scene starts. A scene that means to navigate (it
+    // has agents or navigation settings) has the mesh built on a worker thread while its first
+    // frames run, and the first query waits for it; any other scene builds it on the first
+    // query, so scenes that never navigate do not pay for it.
     void OnSceneStarted(Scene& scene) override {
-        if (building_.valid()) building_.wait();  // a build still reads the settings
+        building_ = {};  // waits for a build under way, which still reads the settings
         settings_ = ReadSettings(scene.settings());
         auto ground = std::make_unique<Ground>();
         int walkable = 0;
@@ -100,22 +102,24 @@ public:
                                     reinterpret_cast<const int*>(&geometry.indices[first * 3]),
                                     static_cast<int>(count), &ground->areas[first]);
         }
+        const bool navigates =
+            scene.settings().contains("navigation") || scene.FindObjectOfType<NavMeshAgent>(true);
         if (walkable == 0) {
             // Only scenes that mean to navigate need a mesh.
-            if (scene.FindObjectOfType<NavMeshAgent>(true) ||
-                scene.settings().contains("navigation"))
+            if (navigates)
                 Log::Warningf(
                     "Navigation: scene '{}' has no walkable colliders; agents will not "
                     "move",
                     scene.name());
             return;
         }
-        // The worker owns the ground and touches nothing else of the scene; the mesh, query
-        // and Recast context it fills are read only after Ready has joined it.
+        // The build owns the ground and touches nothing else of the scene; the mesh, query
+        // and Recast context it fills are read only after Ready has waited for it.
         sceneName_ = scene.name();
-        building_ = std::async(std::launch::async, [this, ground = std::move(ground)] {
-            return Build(ground->geometry, ground->areas);
-        });
+        building_ = std::async(navigates ? std::launch::async : std::launch::deferred,
+                               [this, ground = std::move(ground)] {
+                                   return Build(ground->geometry, ground->areas);
+                               });
     }
 
     bool HasMesh() override { return Ready(); }
@@ -168,7 +172,7 @@ private:
         std::vector<unsigned char> areas;
     };
 
-    // Waits for the mesh built from the ground taken at the start; whether there is a mesh.
+    // Waits for (or makes) the mesh of the ground taken at the start; whether there is a mesh.
     bool Ready() {
         if (building_.valid() && !building_.get())
             Log::Errorf("Navigation: building the mesh of scene '{}' failed; agents will not move",
