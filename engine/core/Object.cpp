@@ -1,59 +1,33 @@
 #include "engine/core/Object.h"
 
-#include <vector>
-
 namespace engine {
-namespace {
-
-struct SlotEntry {
-    Object* instance = nullptr;
-    uint32_t generation = 1;
-};
-
-struct SlotTable {
-    std::vector<SlotEntry> entries{SlotEntry{}};  // slot 0 is never used, so a zero handle is null
-    std::vector<uint32_t> free;
-};
-
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
-}
-
-}  // namespace
 
 Object::Object() {
-    SlotTable& table = Table();
-    if (table.free.empty()) {
-        slot_ = static_cast<uint32_t>(table.entries.size());
-        table.entries.push_back(SlotEntry{});
+    // Slot 0 stays unused with generation 0 held by no instance, so a zero handle is null.
+    if (slots_.empty()) slots_.push_back(SlotEntry{nullptr, 0});
+    if (freeSlots_.empty()) {
+        slot_ = static_cast<uint32_t>(slots_.size());
+        slots_.push_back(SlotEntry{});
     } else {
-        slot_ = table.free.back();
-        table.free.pop_back();
+        slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
     }
-    SlotEntry& entry = table.entries[slot_];
+    SlotEntry& entry = slots_[slot_];
     entry.instance = this;
     generation_ = entry.generation;
 }
 
 Object::~Object() {
     Retire();
-    Table().free.push_back(slot_);
+    freeSlots_.push_back(slot_);
 }
 
 void Object::Retire() {
     if (retired_) return;
     retired_ = true;
-    SlotEntry& entry = Table().entries[slot_];
+    SlotEntry& entry = slots_[slot_];
     entry.instance = nullptr;
     ++entry.generation;
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-    const SlotTable& table = Table();
-    if (slot == 0 || slot >= table.entries.size()) return nullptr;
-    const SlotEntry& entry = table.entries[slot];
-    return entry.generation == generation ? entry.instance : nullptr;
 }
 
 }  // namespace engine

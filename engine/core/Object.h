@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -21,11 +22,25 @@ public:
     /// The generation of the slot while this instance holds it.
     uint32_t Generation() const { return generation_; }
 
-    /// The live instance in a slot with a generation, or nullptr.
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    /// The live instance in a slot with a generation, or nullptr. Inline: every handle
+    /// dereference comes here, thousands of times a frame.
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= slots_.size()) return nullptr;  // slot 0, a null handle's, never matches
+        const SlotEntry& entry = slots_[slot];
+        return entry.generation == generation ? entry.instance : nullptr;
+    }
 
 private:
     friend class Scene;
+
+    struct SlotEntry {
+        Object* instance = nullptr;
+        uint32_t generation = 1;
+    };
+    // The process-wide table of slots, constant-initialised (so it exists before any object and
+    // outlives every one), and the slots free for reuse.
+    static constinit inline std::vector<SlotEntry> slots_;
+    static constinit inline std::vector<uint32_t> freeSlots_;
 
     /// Makes every handle to this instance resolve to nothing from now on, while the instance
     /// itself lives on until its scene drains the destruction queue.

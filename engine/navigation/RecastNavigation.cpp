@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,9 +72,12 @@ using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 class RecastNavigation final : public NavigationWorld {
 public:
-    // Takes the ground as it stands when the scene starts; the mesh itself is built from it
-    // on the first query, so scenes that never navigate do not pay for it at load.
+    // Takes the ground as it stands when the scene starts. A scene that means to navigate (it
+    // has agents or navigation settings) has the mesh built on a worker thread while its first
+    // frames run, and the first query waits for it; any other scene builds it on the first
+    // query, so scenes that never navigate do not pay for it.
     void OnSceneStarted(Scene& scene) override {
+        building_ = {};  // waits for a build under way, which still reads the settings
         settings_ = ReadSettings(scene.settings());
         auto ground = std::make_unique<Ground>();
         int walkable = 0;
@@ -98,18 +102,24 @@ public:
                                     reinterpret_cast<const int*>(&geometry.indices[first * 3]),
                                     static_cast<int>(count), &ground->areas[first]);
         }
+        const bool navigates =
+            scene.settings().contains("navigation") || scene.FindObjectOfType<NavMeshAgent>(true);
         if (walkable == 0) {
             // Only scenes that mean to navigate need a mesh.
-            if (scene.FindObjectOfType<NavMeshAgent>(true) ||
-                scene.settings().contains("navigation"))
+            if (navigates)
                 Log::Warningf(
                     "Navigation: scene '{}' has no walkable colliders; agents will not "
                     "move",
                     scene.name());
             return;
         }
-        ground->sceneName = scene.name();
-        ground_ = std::move(ground);
+        // The build owns the ground and touches nothing else of the scene; the mesh, query
+        // and Recast context it fills are read only after Ready has waited for it.
+        sceneName_ = scene.name();
+        building_ = std::async(navigates ? std::launch::async : std::launch::deferred,
+                               [this, ground = std::move(ground)] {
+                                   return Build(ground->geometry, ground->areas);
+                               });
     }
 
     bool HasMesh() override { return Ready(); }
@@ -156,22 +166,17 @@ public:
     }
 
 private:
-    // The walkable and blocking triangles taken when the scene started, until the mesh is built.
+    // The walkable and blocking triangles taken when the scene started.
     struct Ground {
         MeshGeometry geometry;
         std::vector<unsigned char> areas;
-        std::string sceneName;
     };
 
-    // Builds the mesh from the ground taken at the start, once; whether there is a mesh.
+    // Waits for (or makes) the mesh of the ground taken at the start; whether there is a mesh.
     bool Ready() {
-        if (ground_) {
-            std::unique_ptr<Ground> ground = std::move(ground_);
-            if (!Build(ground->geometry, ground->areas))
-                Log::Errorf(
-                    "Navigation: building the mesh of scene '{}' failed; agents will not move",
-                    ground->sceneName);
-        }
+        if (building_.valid() && !building_.get())
+            Log::Errorf("Navigation: building the mesh of scene '{}' failed; agents will not move",
+                        sceneName_);
         return query_ != nullptr;
     }
 
@@ -279,11 +284,13 @@ private:
     }
 
     Settings settings_;
-    std::unique_ptr<Ground> ground_;
+    std::string sceneName_;
     rcContext context_{false};
     dtQueryFilter filter_;
     Owned<dtNavMesh, dtFreeNavMesh> navMesh_;
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
+    // The build under way, declared last so that it is joined before the members it fills go.
+    std::future<bool> building_;
 };
 
 }  // namespace

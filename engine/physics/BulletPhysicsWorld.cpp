@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlotSet.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletShapes.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -505,9 +505,9 @@ private:
 
     Record* RecordOf(const Rigidbody& body) {
         ProcessDirty();
-        auto it = byOwner_.find(body.gameObject().Slot());
-        if (it == byOwner_.end() || it->second->body.Get() != &body) return nullptr;
-        return it->second;
+        const uint32_t slot = body.gameObject().Slot();
+        Record* record = slot < byOwner_.size() ? byOwner_[slot] : nullptr;
+        return record && record->body.Get() == &body ? record : nullptr;
     }
     btRigidBody* RigidOf(const Rigidbody& body) {
         Record* record = RecordOf(body);
@@ -519,16 +519,16 @@ private:
         if (dirty_.empty()) return;
         std::vector<Handle<GameObject>> dirty = std::move(dirty_);
         dirty_.clear();
-        // The set keeps the rebuild linear in the number of objects touched: a scene that
+        // The sets keep the rebuild linear in the number of objects touched: a scene that
         // activates thousands of colliders at once marks each of them dirty.
         std::vector<GameObject*> rebuild;
-        std::unordered_set<const GameObject*> wanted;
-        std::unordered_set<const GameObject*> subtreesWanted;
         rebuild.reserve(dirty.size());
-        wanted.reserve(dirty.size());
-        subtreesWanted.reserve(dirty.size());
+        SlotSet& wanted = wanted_;
+        SlotSet& subtreesWanted = subtreesWanted_;
+        wanted.Clear();
+        subtreesWanted.Clear();
         auto want = [&](GameObject& object) {
-            if (wanted.insert(&object).second) rebuild.push_back(&object);
+            if (wanted.Insert(object.Slot())) rebuild.push_back(&object);
         };
         std::vector<GameObject*> pending;
         auto wantSubtree = [&](GameObject& top) {
@@ -536,7 +536,7 @@ private:
             while (!pending.empty()) {
                 GameObject& object = *pending.back();
                 pending.pop_back();
-                if (!subtreesWanted.insert(&object).second) continue;
+                if (!subtreesWanted.Insert(object.Slot())) continue;
                 want(object);
                 const auto& children = object.transform().children();
                 for (auto child = children.rbegin(); child != children.rend(); ++child)
@@ -547,14 +547,14 @@ private:
             GameObject* object = handle.Get();
             if (!object) continue;
             for (Transform* t = object->transform().parent(); t; t = t->parent()) {
-                if (subtreesWanted.contains(&t->gameObject())) break;
+                if (subtreesWanted.Contains(t->gameObject().Slot())) break;
                 want(t->gameObject());
             }
             wantSubtree(*object);
         }
         std::erase_if(records_, [&](const std::unique_ptr<Record>& record) {
             GameObject* owner = record->owner.Get();
-            bool stale = !owner || owner->IsBeingDestroyed() || wanted.contains(owner);
+            bool stale = !owner || owner->IsBeingDestroyed() || wanted.Contains(owner->Slot());
             for (const Part* part : record->parts())
                 for (const Handle<Collider>& collider : part->shapes->colliders())
                     if (!collider || !collider->isActiveAndEnabled()) stale = true;
@@ -564,7 +564,7 @@ private:
                 kept_[owner] = {record->rigid->getLinearVelocity(),
                                 record->rigid->getAngularVelocity()};
             Remove(*record);
-            byOwner_.erase(record->ownerSlot);
+            byOwner_[record->ownerSlot] = nullptr;
             return true;
         });
         for (GameObject* object : rebuild) Build(*object);
@@ -720,6 +720,7 @@ private:
         } else {
             record->body.Reset();
         }
+        if (record->ownerSlot >= byOwner_.size()) byOwner_.resize(record->ownerSlot + 1, nullptr);
         byOwner_[record->ownerSlot] = record.get();
         records_.push_back(std::move(record));
     }
@@ -957,7 +958,8 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     StepWorld world_;
     std::vector<std::unique_ptr<Record>> records_;
-    std::unordered_map<uint32_t, Record*> byOwner_;
+    std::vector<Record*> byOwner_;  // by the owner's slot
+    SlotSet wanted_, subtreesWanted_;  // kept between rebuilds, so marking does not allocate
     std::vector<Handle<GameObject>> dirty_;
     std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added
     std::vector<BulletShapes::Entry> solidEntries_, triggerEntries_;

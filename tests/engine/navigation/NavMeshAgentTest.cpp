@@ -138,4 +138,19 @@ TEST(NavigationMesh, TheMeshIsTheGroundAsItStoodWhenTheSceneStarted) {
               NavMeshPathStatus::PathPartial);  // the block still stands in the mesh
 }
 
+TEST(NavigationMesh, IsBuiltAheadForNavigatingScenesAndOnTheFirstQueryForOthers) {
+    // A scene with agents starts its build at once; one left before any query waits for it.
+    { SceneHarness left(Room()); }
+    // Without agents or navigation settings the mesh is made when first asked for.
+    SceneHarness h(R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "Size": [20, 1, 20], "Walkable": true}]},
+        {"name": "Wall", "position": [0, 1, 0], "components": [
+            {"type": "BoxCollider", "Size": [1, 2, 12]}]}]})");
+    h.Step();
+    engine::NavMeshPath path = engine::NavMesh::CalculatePath(h.scene(), {-5, 0, 0}, {5, 0, 0});
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners.size(), 2u);  // round the wall, not through it
+}
+
 }  // namespace
