@@ -237,7 +237,10 @@ void UiPainter::PaintButtonFace(GameObject& object, glm::vec4 rect, float scale)
 
 void UiPainter::PaintText(const Text& label, glm::vec4 rect, float scale) {
     if (label.text.empty() || label.color.a <= 0) return;
-    const std::vector<TextRun> runs = ParseRichText(label.text, label.color);
+    // Most labels carry no marks and are drawn as they are.
+    const bool marked = label.text.find('<') != std::string::npos;
+    const std::vector<TextRun> runs = marked ? ParseRichText(label.text, label.color)
+                                             : std::vector<TextRun>{{label.text, label.color}};
     std::string plain;
     for (const TextRun& run : runs) plain += run.text;
     if (plain.empty()) return;
@@ -264,13 +267,14 @@ void UiPainter::PaintText(const Text& label, glm::vec4 rect, float scale) {
         std::string_view rest = run.text;
         while (!rest.empty()) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const std::string piece(rest.substr(0, end));
+            const char* first = rest.data();
+            const char* last = first + end;
             // Light text gets a soft shadow so it reads over a bright room.
             if (Luminance(run.color) > 0.6f)
                 draw_->AddText(font, size, ImVec2(at.x + shadow, at.y + shadow),
-                               ToImColor(Color{0, 0, 0, 0.55f * run.color.a}), piece.c_str());
-            draw_->AddText(font, size, at, ToImColor(run.color), piece.c_str());
-            at.x += font->CalcTextSizeA(size, FLT_MAX, 0, piece.c_str()).x;
+                               ToImColor(Color{0, 0, 0, 0.55f * run.color.a}), first, last);
+            draw_->AddText(font, size, at, ToImColor(run.color), first, last);
+            at.x += font->CalcTextSizeA(size, FLT_MAX, 0, first, last).x;
             if (end == rest.size()) break;
             at = ImVec2(origin.x, at.y + size);
             rest.remove_prefix(end + 1);

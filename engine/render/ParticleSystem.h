@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -79,7 +80,7 @@ private:
         double born = 0;
     };
 
-    std::vector<Emitted> emitted_;  // oldest first
+    std::deque<Emitted> emitted_;  // oldest first
     mutable std::vector<Particle> particles_;
     double clock_ = 0;  // seconds this system has run
     bool emitting_ = false;

@@ -44,7 +44,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
             pending += text[at++];
             continue;
         }
-        if (!(colours.back() == before)) flush(before);
+        if (colours.back() != before) flush(before);
         at += mark;
     }
     flush(colours.back());

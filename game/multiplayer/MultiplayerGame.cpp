@@ -53,9 +53,8 @@ std::int32_t ScoreOf(const platform::net::NetPlayer& player) {
 
 // The text label of a descendant of an object, or nullptr.
 engine::Text* LabelUnder(engine::GameObject& root, const std::string& name) {
-    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
-        if (text->gameObject().name == name) return text;
-    return nullptr;
+    engine::Transform* child = engine::GameExtensions::FindChildByName(root.transform(), name);
+    return child ? child->gameObject().GetComponent<engine::Text>() : nullptr;
 }
 
 // The text argument at an index, or nothing when the call carries something else there.
@@ -138,7 +137,7 @@ void MultiplayerGame::Start() {
     if (accessory.empty()) accessory = SettingsStore::Get(SettingsKeys::CurrentAccessory);
     context().time.SetTimeScale(1);
 
-    std::string name = SettingsStore::GetString("MultiplayerName", MenuHandover::MultiplayerName());
+    std::string name = SettingsStore::GetString(SettingsKeys::MultiplayerName.name, MenuHandover::MultiplayerName());
     if (name.empty()) name = fmt::format("{}-{}", pet, context().random.Range(111, 999));
     PlayerName() = name;
     NetworkView* netView = view();
@@ -159,10 +158,13 @@ void MultiplayerGame::Update() {
     if (!started_ || Disconnecting) return;
     if (!gameRunning) {
         resultsLeft_ -= context().time.deltaTime();
-        if (engine::GameObject* panel = scene().Find("ScorePanel"))
-            if (engine::Text* restart = LabelUnder(*panel, "RestartText"))
-                restart->SetText(fmt::format("Restarting in {} sec...",
-                                             static_cast<int>(std::max(resultsLeft_, 0.0f))));
+        const int secondsLeft = static_cast<int>(std::max(resultsLeft_, 0.0f));
+        if (secondsLeft != shownRestartSeconds_) {
+            shownRestartSeconds_ = secondsLeft;
+            if (engine::GameObject* panel = scene().Find("ScorePanel"))
+                if (engine::Text* restart = LabelUnder(*panel, "RestartText"))
+                    restart->SetText(fmt::format("Restarting in {} sec...", secondsLeft));
+        }
         if (resultsLeft_ <= 0) {
             ShowResults(false);
             SetOwnScore(0);
@@ -318,6 +320,7 @@ void MultiplayerGame::EndGame(int waitSeconds) {
     ++roundsEnded_;
     lastResults_ = GetScores(true);
     resultsLeft_ = static_cast<float>(waitSeconds);
+    shownRestartSeconds_ = -1;
     ShowResults(true);
     if (auto* input = gameObject().GetComponent<NetworkJoystick>()) input->HideUI();
     engine::Log::Infof("Round over:\n{}", lastResults_);

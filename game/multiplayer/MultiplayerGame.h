@@ -117,6 +117,7 @@ private:
     std::string talkText_;
     bool started_ = false;
     float resultsLeft_ = 0;
+    int shownRestartSeconds_ = -1;
     std::string lastResults_;
     int roundsEnded_ = 0;
 };

@@ -81,7 +81,11 @@ void MultiplayerTimer::Update() {
     NetSession* net = session();
     if (StartTime == 0 || !net) return;
     const double remaining = StartTime - net->client().ServerTime() + SecondsPerTurn;
-    if (remaining >= 0) SceneLabel::Set(scene(), "TimerText", ClockText(remaining));
+    // The clock shows whole seconds, so its label changes once a second.
+    if (remaining >= 0 && static_cast<long long>(remaining) != shownSecond_) {
+        shownSecond_ = static_cast<long long>(remaining);
+        SceneLabel::Set(scene(), "TimerText", ClockText(remaining));
+    }
     if (remaining <= 0 && remaining > -1)
         if (MultiplayerGame* local = MultiplayerGame::LocalIn(scene())) local->EndGame(WaitAfterCompleteTime);
     if (remaining <= -WaitAfterCompleteTime && net->client().IsMasterClient() &&

@@ -49,6 +49,7 @@ private:
     bool RoomHasRound() const;
 
     std::vector<double> roundStarts_;
+    long long shownSecond_ = -1;
 };
 
 }  // namespace game
