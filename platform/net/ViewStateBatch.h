@@ -25,7 +25,7 @@ public:
     std::vector<std::uint8_t> Take();
 
 private:
-    std::vector<std::uint8_t> entries_;
+    std::vector<std::uint8_t> entries_;  // room for the header, then the entries
     std::size_t count_ = 0;
 };
 
