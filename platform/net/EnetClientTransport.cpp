@@ -76,6 +76,7 @@ void EnetClientTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
                 events.push_back(TransportEvent::Disconnected(0, "connection to the server lost"));
                 return;
             case ENET_EVENT_TYPE_RECEIVE: {
+                MarkHeardFrom(event.peer, host_->host->serviceTime);
                 const auto* data = static_cast<const std::uint8_t*>(event.packet->data);
                 events.push_back(TransportEvent::Received(
                     0, event.channelID == 0 ? Channel::Reliable : Channel::Unreliable,

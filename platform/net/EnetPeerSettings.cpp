@@ -18,4 +18,13 @@ void ConfigureEnetPeer(ENetPeer* peer, std::uint32_t probeAfterMs) {
                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
+// ENet counts a peer as heard from only when it acknowledges something, and probes it when it has
+// not been heard from for the probe interval. Players and the server mostly send unreliable
+// packets, which are never acknowledged, so every probe drew an acknowledgement datagram of its
+// own although the peer's packets kept coming. A packet from the peer proves it alive as well as
+// an acknowledgement does; a peer that falls silent is still probed and given up as before.
+void MarkHeardFrom(ENetPeer* peer, std::uint32_t serviceTime) {
+    peer->lastReceiveTime = serviceTime;
+}
+
 }  // namespace platform::net

@@ -24,5 +24,8 @@ inline constexpr std::uint32_t kClientProbeAfterMs = 1000;
 /// is noticed within 2 s instead of ENet's default of up to 30 s. No throttle, because the game's
 /// own send rates bound the traffic and the throttle would drop view states when round trips vary.
 void ConfigureEnetPeer(_ENetPeer* peer, std::uint32_t probeAfterMs);
+/// Counts a packet received from peer at the host's serviceTime as a sign of life, so that a
+/// peer whose packets keep coming is not probed.
+void MarkHeardFrom(_ENetPeer* peer, std::uint32_t serviceTime);
 
 }  // namespace platform::net

@@ -240,6 +240,7 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             const ConnectionId id = IdOf(event.peer);
+            MarkHeardFrom(event.peer, host->serviceTime);
             if (id != 0) {
                 const auto* data = static_cast<const std::uint8_t*>(event.packet->data);
                 events.push_back(TransportEvent::Received(

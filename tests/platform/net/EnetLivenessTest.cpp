@@ -12,8 +12,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A server transport with two clients on loopback; the server sends each client one unreliable
-/// packet every 1/15 s while busy, as it relays view states.
+/// A server transport with two clients on loopback; while busy, the server sends each client and
+/// each client that still answers sends the server one unreliable packet every 1/15 s, as view
+/// states travel.
 class EnetLivenessTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -43,6 +44,8 @@ protected:
                 ++sends;
                 for (ConnectionId connection : connections)
                     server->Send(connection, Channel::Unreliable, std::vector<std::uint8_t>(40, 1));
+                staying->Send(Channel::Unreliable, std::vector<std::uint8_t>(40, 2));
+                if (!vanished) vanishing->Send(Channel::Unreliable, std::vector<std::uint8_t>(40, 2));
             }
             server->Flush();
             atClient.clear();
@@ -68,14 +71,16 @@ protected:
 TEST_P(EnetLivenessTest, AClientThatStopsAnsweringIsGivenUpWithinTwoSeconds) {
     const bool busy = GetParam();
     if (busy) {
-        // The server's probes travel with the packets it sends anyway. Over two seconds the
-        // datagrams beyond one per packet are ENet's answers to the clients' own probes (about
-        // seven); probes of their own would add some twenty more.
-        const auto before = server->Counted().datagramsSent;
+        // Packets from a client prove it alive as well as answers to probes: it is neither
+        // probed nor probes the server, so each side's datagrams are about one per packet.
+        const auto before = server->Counted();
         sends = 0;
         PumpFor(2.0, [] { return false; });
-        const auto datagrams = static_cast<int>(server->Counted().datagramsSent - before);
-        EXPECT_LE(datagrams, 2 * sends + 12) << sends << " rounds of packets";
+        const auto sent = static_cast<int>(server->Counted().datagramsSent - before.datagramsSent);
+        const auto received =
+            static_cast<int>(server->Counted().datagramsReceived - before.datagramsReceived);
+        EXPECT_LE(sent, 2 * sends + 4) << sends << " rounds of packets";
+        EXPECT_LE(received, 2 * sends + 4) << sends << " rounds of packets";
     }
     vanished = true;
     const auto since = Clock::now();
