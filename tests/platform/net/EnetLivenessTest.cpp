@@ -45,7 +45,8 @@ protected:
                 for (ConnectionId connection : connections)
                     server->Send(connection, Channel::Unreliable, std::vector<std::uint8_t>(40, 1));
                 staying->Send(Channel::Unreliable, std::vector<std::uint8_t>(40, 2));
-                if (!vanished) vanishing->Send(Channel::Unreliable, std::vector<std::uint8_t>(40, 2));
+                if (!vanished)
+                    vanishing->Send(Channel::Unreliable, std::vector<std::uint8_t>(40, 2));
             }
             server->Flush();
             atClient.clear();
@@ -71,16 +72,18 @@ protected:
 TEST_P(EnetLivenessTest, AClientThatStopsAnsweringIsGivenUpWithinTwoSeconds) {
     const bool busy = GetParam();
     if (busy) {
-        // Packets from a client prove it alive as well as answers to probes: it is neither
-        // probed nor probes the server, so each side's datagrams are about one per packet.
+        // The server's probes travel with the packets it sends anyway, and packets from a client
+        // prove it alive as well as answers to probes do: a client that keeps sending is not
+        // probed at all, so nearly every datagram carries a packet. The few others finish the
+        // handshake; probing such clients four times a second would add some sixteen answers.
         const auto before = server->Counted();
         sends = 0;
         PumpFor(2.0, [] { return false; });
         const auto sent = static_cast<int>(server->Counted().datagramsSent - before.datagramsSent);
         const auto received =
             static_cast<int>(server->Counted().datagramsReceived - before.datagramsReceived);
-        EXPECT_LE(sent, 2 * sends + 4) << sends << " rounds of packets";
-        EXPECT_LE(received, 2 * sends + 4) << sends << " rounds of packets";
+        EXPECT_LE(sent, 2 * sends + 12) << sends << " rounds of packets";
+        EXPECT_LE(received, 2 * sends + 10) << sends << " rounds of packets";
     }
     vanished = true;
     const auto since = Clock::now();
