@@ -40,6 +40,10 @@ constexpr std::size_t kPerAddressAnswerRoom = 2;
 constexpr enet_uint32 kParkedProbeMs = 3'600'000;
 constexpr enet_uint32 kLoneProbeSlackMs = 50;
 constexpr enet_uint32 kLoneProbeScanMs = 25;
+// Buffers of received packets kept for the next ones, so that a busy server does not allocate
+// one per packet; large ones are let go, and the pool is bounded.
+constexpr std::size_t kMaxSpareBuffers = 1024;
+constexpr std::size_t kMaxSpareBufferBytes = 512;
 
 enet_uint32 Flags(Channel channel) {
     return channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
@@ -99,6 +103,8 @@ struct EnetServerTransport::Host {
     // Peers whose probes are let out for the flush under way, and when lone probes are next due.
     std::vector<ENetPeer*> probing;
     enet_uint32 nextLoneProbeScan = 0;
+    // Buffers of handled packets, reused for the bytes of the next ones.
+    std::vector<std::vector<std::uint8_t>> spareBuffers;
 
     /// Turns one ENet event into a transport event.
     void Dispatch(const ENetEvent& event, std::vector<TransportEvent>& events);
@@ -243,9 +249,15 @@ void EnetServerTransport::Host::Dispatch(const ENetEvent& event,
             MarkHeardFrom(event.peer, host->serviceTime);
             if (id != 0) {
                 const auto* data = static_cast<const std::uint8_t*>(event.packet->data);
+                std::vector<std::uint8_t> bytes;
+                if (!spareBuffers.empty()) {
+                    bytes = std::move(spareBuffers.back());
+                    spareBuffers.pop_back();
+                }
+                bytes.assign(data, data + event.packet->dataLength);
                 events.push_back(TransportEvent::Received(
                     id, event.channelID == 0 ? Channel::Reliable : Channel::Unreliable,
-                    std::vector<std::uint8_t>(data, data + event.packet->dataLength)));
+                    std::move(bytes)));
             }
             enet_packet_destroy(event.packet);
             break;
@@ -391,6 +403,16 @@ void EnetServerTransport::Flush() {
     host_->UnparkLoneProbes();
     if (sending || !host_->probing.empty()) enet_host_flush(host_->host);
     host_->ParkProbes();
+}
+
+void EnetServerTransport::Recycle(std::vector<TransportEvent>& events) {
+    std::vector<std::vector<std::uint8_t>>& spare = host_->spareBuffers;
+    for (TransportEvent& event : events) {
+        if (spare.size() >= kMaxSpareBuffers) break;
+        if (event.data.capacity() > 0 && event.data.capacity() <= kMaxSpareBufferBytes)
+            spare.push_back(std::move(event.data));
+    }
+    events.clear();
 }
 
 }  // namespace platform::net

@@ -60,6 +60,8 @@ public:
     void Disconnect(ConnectionId connection) override;
     /// Sends everything queued now.
     void Flush() override;
+    /// Empties handled events, keeping small packet buffers for the next polls.
+    void Recycle(std::vector<TransportEvent>& events) override;
 
 private:
     struct Host;

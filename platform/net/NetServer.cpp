@@ -60,9 +60,12 @@ void NetServer::Service(int waitMs) {
     const double due = unflushed_ ? std::min(nextFlush_, nextStateRelay_) : nextStateRelay_;
     const double untilDue = std::ceil((due - Now()) * 1000.0);
     const int wait = static_cast<int>(std::clamp(untilDue, 0.0, std::max(0, waitMs) * 1.0));
-    events_.clear();
+    transport_.Recycle(events_);
     transport_.Poll(events_, wait);
-    lastRead_ = Now();
+    // Everything that arrived in one poll is handled at the time of the poll: the clock is
+    // read once instead of for each message.
+    now_ = Now();
+    lastRead_ = now_;
     lastReadBusy_ = !events_.empty();
     for (const TransportEvent& event : events_) {
         switch (event.type) {
@@ -81,24 +84,22 @@ void NetServer::Service(int waitMs) {
     }
     unflushed_ = unflushed_ || !events_.empty();
     ExpireIdleConnections();
-    const double now = Now();
-    if (now >= nextStateRelay_) {
+    if (now_ >= nextStateRelay_) {
         for (auto& [key, room] : rooms_) room->RelayViewStates();
-        nextStateRelay_ = now + settings_.viewStateInterval;
+        nextStateRelay_ = now_ + settings_.viewStateInterval;
         unflushed_ = true;
-        nextFlush_ = now;
+        nextFlush_ = now_;
     }
-    if (!unflushed_ || now < nextFlush_) return;
+    if (!unflushed_ || now_ < nextFlush_) return;
     transport_.Flush();
     unflushed_ = false;
-    nextFlush_ = now + settings_.flushInterval;
+    nextFlush_ = now_ + settings_.flushInterval;
 }
 
 void NetServer::OnConnected(ConnectionId connection, const std::string& address) {
-    const double now = Now();
     const double overrunRate = settings_.messagesPerSecond / 10.0;
     auto [it, added] = sessions_.insert_or_assign(
-        connection, Session(connection, address, now,
+        connection, Session(connection, address, now_,
                             RateLimiter(settings_.messagesPerSecond, settings_.messageBurst),
                             RateLimiter(overrunRate, settings_.reliableOverrun)));
     it->second.lastAnswer.fill(-kAnswerInterval);
@@ -120,13 +121,12 @@ void NetServer::OnDisconnected(ConnectionId connection) {
 }
 
 void NetServer::OnPacket(Session& session, const TransportEvent& event) {
-    const double now = Now();
-    if (!session.limiter.Allow(now)) {
+    if (!session.limiter.Allow(now_)) {
         // A reliable request is a promise: it is still handled while the sender slows down, and
         // a sender that does not is disconnected with the reason rather than silently cut.
         if (event.channel == Channel::Unreliable)
             return Reject(session, {RefusalCode::SlowDown, "rate limit exceeded, message dropped"});
-        if (!session.overrun.Allow(now)) return Refuse(session, "sending too fast");
+        if (!session.overrun.Allow(now_)) return Refuse(session, "sending too fast");
         Reject(session, {RefusalCode::SlowDown, "rate limit exceeded, slow down"});
     }
     std::string error;
@@ -162,7 +162,7 @@ void NetServer::Handle(Session& session, const ClientMessage& message) {
                        SendTo(session, MessageCodec::EncodeServer(LeftRoomMessage{}));
                    },
                    [&](const PingMessage& m) {
-                       SendTo(session, MessageCodec::EncodeServer(PongMessage{m.clientTime, Now()}),
+                       SendTo(session, MessageCodec::EncodeServer(PongMessage{m.clientTime, now_}),
                               Channel::Unreliable);
                    },
                    [&](const AcceptBatchesMessage&) {
@@ -183,10 +183,10 @@ void NetServer::Hello(Session& session, const HelloMessage& message) {
                                            message.protocol, NetLimits::kProtocolVersion));
     }
     session.welcomed = true;
-    session.outsideSince = Now();
+    session.outsideSince = now_;
     session.version = message.version;
     session.name = message.name;
-    SendTo(session, MessageCodec::EncodeServer(WelcomeMessage{Now()}));
+    SendTo(session, MessageCodec::EncodeServer(WelcomeMessage{now_}));
     SendTo(session, MessageCodec::EncodeServer(BatchesOfferedMessage{}));
 }
 
@@ -235,7 +235,7 @@ std::optional<Refusal> NetServer::InRoom(Session& session, const ClientMessage& 
             [&](const RpcRequestMessage& m) { return room.Rpc(id, m); },
             [&](const InstantiateRequestMessage& m) { return room.Instantiate(id, m); },
             [&](const DestroyRequestMessage& m) { return room.Destroy(id, m); },
-            [&](const ViewStateRequestMessage& m) { return room.ViewState(id, m, Now()); },
+            [&](const ViewStateRequestMessage& m) { return room.ViewState(id, m, now_); },
             [&](const auto&) {
                 return std::optional<Refusal>(
                     Refusal{RefusalCode::Malformed, "not a room message"});
@@ -284,7 +284,7 @@ void NetServer::Leave(Session& session, const std::vector<std::vector<std::uint8
     room.Remove(session.playerId, undelivered);
     session.room = nullptr;
     session.playerId = 0;
-    session.outsideSince = Now();
+    session.outsideSince = now_;
     if (!room.Empty()) return;
     engine::Log::Debug(fmt::format("net: closed room {} ({})", room.Name(), room.Version()));
     const auto opened = roomsByAddress_.find(room.openedFrom);
@@ -306,10 +306,9 @@ void NetServer::Refuse(Session& session, const std::string& reason) {
 
 void NetServer::Reject(Session& session, const Refusal& refusal) {
     Drop(session, refusal.reason);
-    const double now = Now();
     double& last = session.lastAnswer[static_cast<std::size_t>(refusal.code)];
-    if (now - last < kAnswerInterval) return;
-    last = now;
+    if (now_ - last < kAnswerInterval) return;
+    last = now_;
     SendTo(session, MessageCodec::EncodeServer(
                         RequestRefusedMessage{static_cast<std::uint8_t>(refusal.code),
                                               refusal.reason.substr(0, NetLimits::kMaxReason)}));
@@ -317,19 +316,18 @@ void NetServer::Reject(Session& session, const Refusal& refusal) {
 
 void NetServer::Drop(Session& session, std::string_view reason) {
     ++session.drops;
-    const double now = Now();
     if (session.drops <= settings_.dropsLoggedInFull) {
         engine::Log::Warningf("net: dropped message from connection {}: {}", session.connection,
                               reason);
-        session.lastDropLog = now;
+        session.lastDropLog = now_;
         return;
     }
     ++session.unloggedDrops;
-    if (now - session.lastDropLog < 1.0) return;
+    if (now_ - session.lastDropLog < 1.0) return;
     engine::Log::Warningf("net: dropped {} more messages from connection {}, the last: {}",
                           session.unloggedDrops, session.connection, reason);
     session.unloggedDrops = 0;
-    session.lastDropLog = now;
+    session.lastDropLog = now_;
 }
 
 void NetServer::SendTo(const Session& session, const std::vector<std::uint8_t>& packet,
@@ -338,15 +336,14 @@ void NetServer::SendTo(const Session& session, const std::vector<std::uint8_t>& 
 }
 
 void NetServer::ExpireIdleConnections() {
-    const double now = Now();
-    if (now < nextExpiryCheck_) return;
-    nextExpiryCheck_ = now + kIdleCheckInterval;
+    if (now_ < nextExpiryCheck_) return;
+    nextExpiryCheck_ = now_ + kIdleCheckInterval;
     std::vector<std::pair<ConnectionId, const char*>> idle;
     for (const auto& [id, session] : sessions_) {
-        if (!session.welcomed && now - session.connectedAt > settings_.helloTimeout)
+        if (!session.welcomed && now_ - session.connectedAt > settings_.helloTimeout)
             idle.emplace_back(id, "no hello in time");
         else if (session.welcomed && !session.room &&
-                 now - session.outsideSince > settings_.joinTimeout)
+                 now_ - session.outsideSince > settings_.joinTimeout)
             idle.emplace_back(id, "no room joined in time");
     }
     for (const auto& [id, reason] : idle) Refuse(sessions_.at(id), reason);

@@ -103,6 +103,8 @@ private:
     double nextStateRelay_ = 0.0;
     bool unflushed_ = false;
     double lastRead_ = 0.0;
+    // The clock at the poll whose events are being handled.
+    double now_ = 0.0;
     bool lastReadBusy_ = false;
     std::vector<TransportEvent> events_;
 };

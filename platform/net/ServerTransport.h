@@ -34,6 +34,8 @@ public:
     virtual void Disconnect(ConnectionId connection) = 0;
     /// Puts queued packets on the wire now.
     virtual void Flush() {}
+    /// Empties handled events; a transport may keep their buffers for the packets it receives next.
+    virtual void Recycle(std::vector<TransportEvent>& events) { events.clear(); }
 };
 
 }  // namespace platform::net
