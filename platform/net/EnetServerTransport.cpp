@@ -208,9 +208,13 @@ void EnetServerTransport::Poll(std::vector<TransportEvent>& events, int waitMs) 
         int result = enet_host_service(host_->host, &event, 0);
         if (result < 0 && ++skipped <= kMaxSkippedPerPoll) continue;
         if (result < 0) break;
-        // A call that returns no event has read until the socket was empty or its limit.
+        // A call that returns no event, or a received packet, has read until the socket was
+        // empty or its limit: ENet hands out received packets only after reading. A connect or
+        // disconnect can end the reading early, and only then is the socket looked at again.
+        // Datagrams that arrive meanwhile wait for the next poll instead of costing another
+        // call (two more walks over the peers) for each few of them.
         const bool drained =
-            result == 0 &&
+            (result == 0 || event.type == ENET_EVENT_TYPE_RECEIVE) &&
             host_->host->totalReceivedPackets - receivedBefore < kDatagramsPerServiceCall;
         for (; result > 0 && handled < kMaxEnetEventsPerPoll; ++handled) {
             host_->Dispatch(event, events);
