@@ -1,5 +1,6 @@
 #include "platform/net/EnetClientTransport.h"
 #include "platform/net/EnetServerTransport.h"
+#include "tests/platform/net/NetHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ class EnetLivenessTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         std::string error;
-        server = EnetServerTransport::Listen("127.0.0.1", 0,
-                                             EnetServerTransport::WithHeadroom(4, 0), error);
+        server = testing::ListenOnLoopback(error);
         ASSERT_TRUE(server) << error;
         staying = EnetClientTransport::Connect("127.0.0.1", server->Port(), error);
         vanishing = EnetClientTransport::Connect("127.0.0.1", server->Port(), error);

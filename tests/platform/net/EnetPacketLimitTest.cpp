@@ -1,6 +1,7 @@
 #include "platform/net/EnetClientTransport.h"
 #include "platform/net/EnetServerTransport.h"
 #include "platform/net/NetLimits.h"
+#include "tests/platform/net/NetHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@ class EnetPacketLimitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        server = EnetServerTransport::Listen("127.0.0.1", 0,
-                                             EnetServerTransport::WithHeadroom(4, 0), error);
+        server = testing::ListenOnLoopback(error);
         ASSERT_TRUE(server) << error;
         client = EnetClientTransport::Connect("127.0.0.1", server->Port(), error);
         ASSERT_TRUE(client) << error;

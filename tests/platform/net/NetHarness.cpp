@@ -183,4 +183,9 @@ double NetHarness::ClientTime() const {
     return network_ ? time_ : SteadySeconds();
 }
 
+std::unique_ptr<EnetServerTransport> ListenOnLoopback(std::string& error) {
+    return EnetServerTransport::Listen("127.0.0.1", 0, EnetServerTransport::WithHeadroom(4, 0),
+                                       error);
+}
+
 }  // namespace platform::net::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/ClientTransport.h"
+#include "platform/net/EnetServerTransport.h"
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetListener.h"
@@ -106,5 +107,9 @@ private:
     std::unique_ptr<NetServer> server_;
     std::vector<std::unique_ptr<Peer>> peers_;
 };
+
+/// A UDP server transport on a free loopback port with room for four clients; empty, with the
+/// reason in error, when it cannot listen.
+std::unique_ptr<EnetServerTransport> ListenOnLoopback(std::string& error);
 
 }  // namespace platform::net::testing
