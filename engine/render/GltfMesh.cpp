@@ -1,5 +1,7 @@
 #include "engine/render/GltfMesh.h"
 
+#include "engine/data/Resources.h"
+#include "engine/render/GltfEmbeddedBuffer.h"
 #include "engine/render/MeshNormals.h"
 
 #include <fmt/format.h>
@@ -295,9 +297,22 @@ std::optional<Mesh> LoadWith(Load&& load, std::string* error) {
 
 std::optional<Mesh> ReadGltfMesh(const std::string& text, const std::string& folder,
                                  std::string* error) {
+    const std::optional<RepackedGltf> repacked = RepackEmbeddedBuffer(text);
     return LoadWith(
         [&](tinygltf::TinyGLTF& loader, tinygltf::Model& model, std::string& problem,
             std::string& warning) {
+            if (repacked &&
+                loader.LoadBinaryFromMemory(
+                    &model, &problem, &warning,
+                    reinterpret_cast<const unsigned char*>(repacked->container.data()),
+                    static_cast<unsigned>(repacked->container.size()), folder) &&
+                model.buffers.size() == 1 && model.buffers[0].data.size() == repacked->bufferBytes)
+                return true;
+            // Whatever the repacked container did not read as the same document is read as
+            // written, so that its problems are reported as in the text.
+            model = {};
+            problem.clear();
+            warning.clear();
             return loader.LoadASCIIFromString(&model, &problem, &warning, text.data(),
                                               static_cast<unsigned>(text.size()), folder);
         },
@@ -305,6 +320,9 @@ std::optional<Mesh> ReadGltfMesh(const std::string& text, const std::string& fol
 }
 
 std::optional<Mesh> ReadGltfFile(const std::filesystem::path& file, std::string* error) {
+    if (file.extension() == ".gltf")
+        if (std::optional<std::string> text = Resources::ReadFile(file))
+            return ReadGltfMesh(*text, file.parent_path().string(), error);
     bool binary = file.extension() == ".glb";
     return LoadWith(
         [&](tinygltf::TinyGLTF& loader, tinygltf::Model& model, std::string& problem,

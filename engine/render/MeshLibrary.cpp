@@ -15,6 +15,10 @@ void Report(std::string* error, std::string problem) {
     if (error) *error = std::move(problem);
 }
 
+void ReportNoFile(std::string* error, std::string_view reference) {
+    Report(error, "no mesh file '" + std::string(reference) + "'");
+}
+
 }  // namespace
 
 bool MeshLibrary::Names(std::string_view reference, std::string* error) const {
@@ -25,20 +29,26 @@ bool MeshLibrary::Names(std::string_view reference, std::string* error) const {
         return false;
     }
     if (resources_.Exists(reference)) return true;
-    Report(error, "no mesh file '" + std::string(reference) + "'");
+    ReportNoFile(error, reference);
     return false;
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Get(std::string_view reference, std::string* error) {
     if (auto known = meshes_.find(reference); known != meshes_.end()) return known->second;
-    if (!Names(reference, error)) return nullptr;
     std::shared_ptr<const Mesh> mesh;
     if (reference.starts_with(kPrimitive)) {
+        if (!Names(reference, error)) return nullptr;
         mesh = std::make_shared<Mesh>(
             MakePrimitive(*PrimitiveFromName(reference.substr(kPrimitive.size()))));
     } else {
+        // One look for the file, which also tells whether it is there.
+        const std::optional<std::filesystem::path> file = resources_.Locate(reference);
+        if (!file) {
+            ReportNoFile(error, reference);
+            return nullptr;
+        }
         std::string problem;
-        auto loaded = ReadGltfFile(*resources_.Locate(reference), &problem);
+        auto loaded = ReadGltfFile(*file, &problem);
         if (!loaded) {
             Report(error, std::string(reference) + ": " + problem);
             return nullptr;

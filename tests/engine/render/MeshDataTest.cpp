@@ -4,7 +4,9 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "tests/support/SceneHarness.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -46,6 +48,41 @@ TEST(GltfMeshTest, WrittenMeshesReadBackTheSame) {
     EXPECT_EQ(read->indices, box.indices);
 }
 
+TEST(GltfMeshTest, EmbeddedBuffersReadTheSameHoweverTheDocumentIsLaidOut) {
+    engine::Mesh capsule = engine::MakePrimitive(engine::PrimitiveShape::Capsule);
+    nlohmann::json document = nlohmann::json::parse(engine::WriteGltfMesh(capsule));
+    const std::string uri = document["buffers"][0]["uri"];
+    const size_t length = document["buffers"][0]["byteLength"];
+    struct Case {
+        const char* what;
+        std::string buffers;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"uri last", fmt::format(R"([{{"byteLength":{},"uri":"{}"}}])", length, uri), true},
+        {"uri first, spaced", fmt::format("[ {{ \"uri\" : \"{}\" ,\n \"byteLength\": {} }} ]", uri,
+                                          length), true},
+        {"uri alone", fmt::format(R"([{{"uri":"{}"}}])", uri), false},
+        {"a second buffer",
+         fmt::format(R"([{{"byteLength":{0},"uri":"{1}"}},{{"byteLength":{0},"uri":"{1}"}}])",
+                     length, uri),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json spoiled = document;
+        spoiled["buffers"] = "BUFFERS";
+        std::string text = spoiled.dump();
+        text.replace(text.find("\"BUFFERS\""), 9, c.buffers);
+        std::string error;
+        auto read = engine::ReadGltfMesh(text, "", &error);
+        ASSERT_EQ(read.has_value(), c.reads) << error;
+        if (read) {
+            EXPECT_EQ(read->positions, capsule.positions);
+        }
+    }
+}
+
 TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
     engine::Mesh quad = engine::MakePrimitive(engine::PrimitiveShape::Quad);
     nlohmann::json good = nlohmann::json::parse(engine::WriteGltfMesh(quad));
@@ -60,6 +97,8 @@ TEST(GltfMeshTest, MalformedDocumentsAreRefusedWithAReason) {
              d["buffers"][0]["uri"] = "data:application/octet-stream;base64,@@@";
          },
          "base64"},
+        {"payload shorter than the buffer",
+         [](nlohmann::json& d) { d["buffers"][0]["byteLength"] = 1000000; }, "decode"},
         {"missing external file", [](nlohmann::json& d) { d["buffers"][0]["uri"] = "mesh.bin"; },
          "mesh.bin"},
         {"count beyond buffer", [](nlohmann::json& d) { d["accessors"][0]["count"] = 1000000; },
