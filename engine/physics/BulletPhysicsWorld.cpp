@@ -153,6 +153,25 @@ public:
                 updateSingleAabb(object);
         }
     }
+
+    // Damps and predicts the motion of the dynamic bodies that are awake or still moving. A
+    // body asleep at rest would only be damped from zero to zero and get a predicted pose that
+    // nothing reads before it wakes (waking in the step predicts again from where it rests), so
+    // a house full of props at rest costs nothing here.
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || AtRest(*body)) continue;
+            body->applyDamping(step);
+            body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+        }
+    }
+
+private:
+    static bool AtRest(const btRigidBody& body) {
+        return body.getActivationState() == ISLAND_SLEEPING &&
+               body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero();
+    }
 };
 
 // The user index of a Bullet object: its layer, plus a bit for triggers; query probes keep -1.
