@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TransformStamp.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -81,6 +82,9 @@ struct Record {
     int layer = 0;
     glm::vec3 lastPosition{0};
     glm::quat lastRotation{1, 0, 0, 0};
+    // Taken when the owner's world pose is lastPosition and lastRotation, so that an unchanged
+    // transform is told apart without computing its pose.
+    TransformStamp stamp;
     glm::vec3 previousPosition{0};
     glm::quat previousRotation{1, 0, 0, 0};
     std::optional<glm::vec3> movePosition;
@@ -679,6 +683,7 @@ private:
         record->layer = object.layer;
         record->lastPosition = record->previousPosition = position;
         record->lastRotation = record->previousRotation = rotation;
+        record->stamp.Take(t);
         const Resources& resources = scene_.context().resources;
         for (auto [part, entries, isTrigger] :
              {std::tuple{&record->solid, &solid, false}, {&record->trigger, &trigger, true}}) {
@@ -819,10 +824,20 @@ private:
         }
         if (record.rigid) ApplySettings(record);
         const Transform& t = owner->transform();
-        glm::vec3 position = t.position();
-        glm::quat rotation = t.rotation();
-        bool moved = position != record.lastPosition || rotation != record.lastRotation;
         bool asked = record.movePosition || record.moveRotation;
+        glm::vec3 position = record.lastPosition;
+        glm::quat rotation = record.lastRotation;
+        bool moved = false;
+        if (asked || !record.stamp.Matches(t)) {
+            position = t.position();
+            rotation = t.rotation();
+            moved = position != record.lastPosition || rotation != record.lastRotation;
+            // A move asked for becomes the last pose before the transform follows it.
+            if (asked)
+                record.stamp.Clear();
+            else
+                record.stamp.Take(t);
+        }
         if (owner->components().size() != record.heardCount) {
             record.heard = Heard(record);
             record.heardCount = owner->components().size();
@@ -897,6 +912,7 @@ private:
         t.SetPositionAndRotation(position, rotation);
         record.lastPosition = t.position();
         record.lastRotation = t.rotation();
+        record.stamp.Take(t);
     }
 
     // Whether a component other than the physics ones sits on the record's objects: only
