@@ -94,6 +94,7 @@ struct Record {
     bool wasAwake = false;          // awake after the last step (the step it fell asleep in counts)
     bool pendingWrite = false;      // a move was applied: the transform follows after the step
     bool heard = true;              // some component besides the physics ones may want contacts
+    bool restless = false;          // a static record awake for the next step (see LetRest)
     size_t heardCount = SIZE_MAX;   // the owner's component count when heard was worked out
     Rigidbody* liveBody = nullptr;  // the simulated body's component (see Part::single)
 
@@ -306,7 +307,9 @@ public:
         ProcessDirty();
         for (auto& record : records_) PrepareForStep(*record, step);
         world_.stepSimulation(step, 0, step);
-        for (auto& record : records_) AfterStep(*record);
+        for (Record* record : restless_) LetRest(*record);
+        restless_.clear();
+        for (Record* record : bodies_) AfterStep(*record);
         GatherContacts();
         contacts_.Deliver();
     }
@@ -315,8 +318,7 @@ public:
         const Time& time = scene.context().time;
         float alpha = static_cast<float>(
             std::clamp((time.timeAsDouble() - time.fixedTimeAsDouble()) / time.fixedDeltaTime(), 0.0, 1.0));
-        for (auto& record : records_) {
-            // Static records are passed over before their handles are looked up.
+        for (Record* record : bodies_) {
             if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
             GameObject* owner = record->owner.Get();
@@ -593,6 +595,18 @@ private:
         for (GameObject* object : rebuild) Build(*object);
         AddNewStatics();
         kept_.clear();
+        ListBodiesAndRestless();
+    }
+
+    // The records that steps go over besides the move check: the simulated ones, and the static
+    // ones that are awake (just built or moved), both in record order.
+    void ListBodiesAndRestless() {
+        bodies_.clear();
+        restless_.clear();
+        for (const auto& record : records_) {
+            if (record->rigid) bodies_.push_back(record.get());
+            if (record->restless) restless_.push_back(record.get());
+        }
     }
 
     // Adds the static objects built in one go in an order spread over the batch (the bits of
@@ -743,6 +757,7 @@ private:
             }
         } else {
             record->body.Reset();
+            record->restless = true;
         }
         if (record->ownerSlot >= byOwner_.size()) byOwner_.resize(record->ownerSlot + 1, nullptr);
         byOwner_[record->ownerSlot] = record.get();
@@ -865,6 +880,10 @@ private:
         record.lastRotation = rotation;
         if (!Finite(position)) return;
         btTransform pose(ToBt(rotation), ToBt(position));
+        if (!record.rigid && !record.restless) {
+            record.restless = true;
+            restless_.push_back(&record);
+        }
         for (Part* part : record.parts()) {
             btCollisionObject& bullet = *part->object;
             bullet.setWorldTransform(pose);
@@ -879,10 +898,6 @@ private:
 
     // Copies simulated poses back to the transforms.
     void AfterStep(Record& record) {
-        if (!record.rigid) {
-            LetRest(record);
-            return;
-        }
         GameObject* owner = record.owner.Get();
         if (!owner) return;
         const btTransform& now = record.rigid->getWorldTransform();
@@ -901,6 +916,7 @@ private:
     // (so bodies asleep where it appears still meet it); then it rests like Bullet's own static
     // bodies, and bodies asleep on it are no longer tested against it in every step.
     static void LetRest(Record& record) {
+        record.restless = false;
         for (Part* part : record.parts())
             if (part->object->getActivationState() == ACTIVE_TAG)
                 part->object->setActivationState(ISLAND_SLEEPING);
@@ -994,6 +1010,8 @@ private:
     StepWorld world_;
     std::vector<std::unique_ptr<Record>> records_;
     std::vector<Record*> byOwner_;  // by the owner's slot
+    std::vector<Record*> bodies_;    // the records with a rigid body
+    std::vector<Record*> restless_;  // static records awake for the next step
     SlotSet wanted_, subtreesWanted_;  // kept between rebuilds, so marking does not allocate
     std::vector<Handle<GameObject>> dirty_;
     std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added
