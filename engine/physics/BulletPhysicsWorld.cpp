@@ -838,21 +838,6 @@ private:
             for (Part* part : record.parts()) Tag(*part->object, record.layer, part->trigger);
         }
         if (record.rigid) ApplySettings(record);
-        const Transform& t = owner->transform();
-        bool asked = record.movePosition || record.moveRotation;
-        glm::vec3 position = record.lastPosition;
-        glm::quat rotation = record.lastRotation;
-        bool moved = false;
-        if (asked || !record.stamp.Matches(t)) {
-            position = t.position();
-            rotation = t.rotation();
-            moved = position != record.lastPosition || rotation != record.lastRotation;
-            // A move asked for becomes the last pose before the transform follows it.
-            if (asked)
-                record.stamp.Clear();
-            else
-                record.stamp.Take(t);
-        }
         if (owner->components().size() != record.heardCount) {
             record.heard = Heard(record);
             record.heardCount = owner->components().size();
@@ -865,6 +850,17 @@ private:
             record.previousPosition = ToGlm(now.getOrigin());
             record.previousRotation = ToGlm(now.getRotation());
         }
+        const Transform& t = owner->transform();
+        bool asked = record.movePosition || record.moveRotation;
+        if (!asked && record.stamp.Matches(t)) return;
+        glm::vec3 position = t.position();
+        glm::quat rotation = t.rotation();
+        bool moved = position != record.lastPosition || rotation != record.lastRotation;
+        // A move asked for becomes the last pose before the transform follows it.
+        if (asked)
+            record.stamp.Clear();
+        else
+            record.stamp.Take(t);
         if (!moved && !asked) return;
         if (!moved && record.rigid) {
             const btTransform& now = record.rigid->getWorldTransform();

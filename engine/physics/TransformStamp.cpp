@@ -1,7 +1,5 @@
 #include "engine/physics/TransformStamp.h"
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
 void TransformStamp::Take(const Transform& transform) {
@@ -14,15 +12,6 @@ void TransformStamp::Take(const Transform& transform) {
         ++depth;
     }
     depth_ = depth;
-}
-
-// A parent change counts on the child's own counter, so a chain whose counters all match is
-// made of the same transforms as before: the stored pointers are compared, never followed.
-bool TransformStamp::Matches(const Transform& transform) const {
-    const Transform* link = &transform;
-    for (int depth = 0; depth < depth_; ++depth, link = link->parent())
-        if (link != links_[depth] || link->LocalVersion() != versions_[depth]) return false;
-    return depth_ > 0 && link == nullptr;
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Transform.h"
+
 #include <array>
 #include <cstdint>
 
 namespace engine {
-
-class Transform;
 
 /// Remembers the change counters of a transform and of every parent above it, so that a later
 /// check tells without computing any world pose that none of them changed since: then the world
@@ -17,8 +17,16 @@ public:
     void Take(const Transform& transform);
     /// Forgets the recorded chain: the next check fails.
     void Clear() { depth_ = 0; }
-    /// Whether the transform and each of its parents are the ones recorded, unchanged.
-    bool Matches(const Transform& transform) const;
+    /// Whether the transform and each of its parents are the ones recorded, unchanged (checked
+    /// for every physics record in every step, so kept inline).
+    bool Matches(const Transform& transform) const {
+        // A parent change counts on the child's own counter, so a chain whose counters all
+        // match is made of the same transforms as before: stored pointers are never followed.
+        const Transform* link = &transform;
+        for (int depth = 0; depth < depth_; ++depth, link = link->parent())
+            if (link != links_[depth] || link->LocalVersion() != versions_[depth]) return false;
+        return depth_ > 0 && link == nullptr;
+    }
 
 private:
     static constexpr int kMaxDepth = 8;
