@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/TransformStamp.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -81,6 +82,9 @@ struct Record {
     int layer = 0;
     glm::vec3 lastPosition{0};
     glm::quat lastRotation{1, 0, 0, 0};
+    // Taken when the owner's world pose is lastPosition and lastRotation, so that an unchanged
+    // transform is told apart without computing its pose.
+    TransformStamp stamp;
     glm::vec3 previousPosition{0};
     glm::quat previousRotation{1, 0, 0, 0};
     std::optional<glm::vec3> movePosition;
@@ -90,6 +94,7 @@ struct Record {
     bool wasAwake = false;          // awake after the last step (the step it fell asleep in counts)
     bool pendingWrite = false;      // a move was applied: the transform follows after the step
     bool heard = true;              // some component besides the physics ones may want contacts
+    bool restless = false;          // a static record awake for the next step (see LetRest)
     size_t heardCount = SIZE_MAX;   // the owner's component count when heard was worked out
     Rigidbody* liveBody = nullptr;  // the simulated body's component (see Part::single)
 
@@ -152,6 +157,25 @@ public:
             if (object->isActive() && !object->isStaticOrKinematicObject())
                 updateSingleAabb(object);
         }
+    }
+
+    // Damps and predicts the motion of the dynamic bodies that are awake or still moving. A
+    // body asleep at rest would only be damped from zero to zero and get a predicted pose that
+    // nothing reads before it wakes (waking in the step predicts again from where it rests), so
+    // a house full of props at rest costs nothing here.
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || AtRest(*body)) continue;
+            body->applyDamping(step);
+            body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+        }
+    }
+
+private:
+    static bool AtRest(const btRigidBody& body) {
+        return body.getActivationState() == ISLAND_SLEEPING &&
+               body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero();
     }
 };
 
@@ -283,7 +307,9 @@ public:
         ProcessDirty();
         for (auto& record : records_) PrepareForStep(*record, step);
         world_.stepSimulation(step, 0, step);
-        for (auto& record : records_) AfterStep(*record);
+        for (Record* record : restless_) LetRest(*record);
+        restless_.clear();
+        for (Record* record : bodies_) AfterStep(*record);
         GatherContacts();
         contacts_.Deliver();
     }
@@ -292,8 +318,7 @@ public:
         const Time& time = scene.context().time;
         float alpha = static_cast<float>(
             std::clamp((time.timeAsDouble() - time.fixedTimeAsDouble()) / time.fixedDeltaTime(), 0.0, 1.0));
-        for (auto& record : records_) {
-            // Static records are passed over before their handles are looked up.
+        for (Record* record : bodies_) {
             if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
             GameObject* owner = record->owner.Get();
@@ -570,6 +595,18 @@ private:
         for (GameObject* object : rebuild) Build(*object);
         AddNewStatics();
         kept_.clear();
+        ListBodiesAndRestless();
+    }
+
+    // The records that steps go over besides the move check: the simulated ones, and the static
+    // ones that are awake (just built or moved), both in record order.
+    void ListBodiesAndRestless() {
+        bodies_.clear();
+        restless_.clear();
+        for (const auto& record : records_) {
+            if (record->rigid) bodies_.push_back(record.get());
+            if (record->restless) restless_.push_back(record.get());
+        }
     }
 
     // Adds the static objects built in one go in an order spread over the batch (the bits of
@@ -660,6 +697,7 @@ private:
         record->layer = object.layer;
         record->lastPosition = record->previousPosition = position;
         record->lastRotation = record->previousRotation = rotation;
+        record->stamp.Take(t);
         const Resources& resources = scene_.context().resources;
         for (auto [part, entries, isTrigger] :
              {std::tuple{&record->solid, &solid, false}, {&record->trigger, &trigger, true}}) {
@@ -719,6 +757,7 @@ private:
             }
         } else {
             record->body.Reset();
+            record->restless = true;
         }
         if (record->ownerSlot >= byOwner_.size()) byOwner_.resize(record->ownerSlot + 1, nullptr);
         byOwner_[record->ownerSlot] = record.get();
@@ -799,11 +838,6 @@ private:
             for (Part* part : record.parts()) Tag(*part->object, record.layer, part->trigger);
         }
         if (record.rigid) ApplySettings(record);
-        const Transform& t = owner->transform();
-        glm::vec3 position = t.position();
-        glm::quat rotation = t.rotation();
-        bool moved = position != record.lastPosition || rotation != record.lastRotation;
-        bool asked = record.movePosition || record.moveRotation;
         if (owner->components().size() != record.heardCount) {
             record.heard = Heard(record);
             record.heardCount = owner->components().size();
@@ -816,6 +850,17 @@ private:
             record.previousPosition = ToGlm(now.getOrigin());
             record.previousRotation = ToGlm(now.getRotation());
         }
+        const Transform& t = owner->transform();
+        bool asked = record.movePosition || record.moveRotation;
+        if (!asked && record.stamp.Matches(t)) return;
+        glm::vec3 position = t.position();
+        glm::quat rotation = t.rotation();
+        bool moved = position != record.lastPosition || rotation != record.lastRotation;
+        // A move asked for becomes the last pose before the transform follows it.
+        if (asked)
+            record.stamp.Clear();
+        else
+            record.stamp.Take(t);
         if (!moved && !asked) return;
         if (!moved && record.rigid) {
             const btTransform& now = record.rigid->getWorldTransform();
@@ -831,6 +876,10 @@ private:
         record.lastRotation = rotation;
         if (!Finite(position)) return;
         btTransform pose(ToBt(rotation), ToBt(position));
+        if (!record.rigid && !record.restless) {
+            record.restless = true;
+            restless_.push_back(&record);
+        }
         for (Part* part : record.parts()) {
             btCollisionObject& bullet = *part->object;
             bullet.setWorldTransform(pose);
@@ -845,10 +894,6 @@ private:
 
     // Copies simulated poses back to the transforms.
     void AfterStep(Record& record) {
-        if (!record.rigid) {
-            LetRest(record);
-            return;
-        }
         GameObject* owner = record.owner.Get();
         if (!owner) return;
         const btTransform& now = record.rigid->getWorldTransform();
@@ -867,6 +912,7 @@ private:
     // (so bodies asleep where it appears still meet it); then it rests like Bullet's own static
     // bodies, and bodies asleep on it are no longer tested against it in every step.
     static void LetRest(Record& record) {
+        record.restless = false;
         for (Part* part : record.parts())
             if (part->object->getActivationState() == ACTIVE_TAG)
                 part->object->setActivationState(ISLAND_SLEEPING);
@@ -878,6 +924,7 @@ private:
         t.SetPositionAndRotation(position, rotation);
         record.lastPosition = t.position();
         record.lastRotation = t.rotation();
+        record.stamp.Take(t);
     }
 
     // Whether a component other than the physics ones sits on the record's objects: only
@@ -959,6 +1006,8 @@ private:
     StepWorld world_;
     std::vector<std::unique_ptr<Record>> records_;
     std::vector<Record*> byOwner_;  // by the owner's slot
+    std::vector<Record*> bodies_;    // the records with a rigid body
+    std::vector<Record*> restless_;  // static records awake for the next step
     SlotSet wanted_, subtreesWanted_;  // kept between rebuilds, so marking does not allocate
     std::vector<Handle<GameObject>> dirty_;
     std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added

@@ -173,16 +173,18 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
         position.z = previous.z + allowed.z;
     }
     engine::Rigidbody* body = rigidBody_.Get();
+    // A rising body (a jump) is not lifted onto steps, so it needs no probe below.
     const bool rising = body && body->velocity().y > 0.5f;
     glm::vec3 probe = position + offset;
     probe.y = bottom + stepHeight + radius;
-    if (auto below = engine::Physics::SphereCast(scene(), probe, radius, glm::vec3(0, -1, 0),
-                                                 stepHeight + skinWidth, mask, false);
-        below && !rising) {
-        const float rise = below->point.y - bottom;
-        if (rise > kLeastStep && rise <= stepHeight + skinWidth) {
-            position.y += rise;
-            if (body) body->SetVelocity(glm::vec3(body->velocity().x, 0, body->velocity().z));
+    if (!rising) {
+        if (auto below = engine::Physics::SphereCast(scene(), probe, radius, glm::vec3(0, -1, 0),
+                                                     stepHeight + skinWidth, mask, false)) {
+            const float rise = below->point.y - bottom;
+            if (rise > kLeastStep && rise <= stepHeight + skinWidth) {
+                position.y += rise;
+                if (body) body->SetVelocity(glm::vec3(body->velocity().x, 0, body->velocity().z));
+            }
         }
     }
     if (position != transform().position()) transform().SetPosition(position);

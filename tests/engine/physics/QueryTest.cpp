@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 namespace LayerMask = engine::LayerMask;
@@ -77,6 +80,51 @@ TEST(PhysicsQueries, MovingAStaticColliderMovesWhatQueriesSee) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "Near");
     EXPECT_NEAR(hit->point.y, 5.5f, 1e-4f);
+}
+
+// A box two levels below a root, and a second root to hang it under.
+constexpr const char* kNested = R"({"objects": [
+    {"name": "Root", "children": [{"name": "Arm", "children": [
+        {"name": "Box", "position": [2, 0, 0], "components": [{"type": "BoxCollider"}]}]}]},
+    {"name": "Other", "position": [0, 0, 6]}]})";
+
+TEST(PhysicsQueries, StaticCollidersFollowEveryChangeAboveThem) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneHarness&)> change;
+        glm::vec3 boxTop;
+    };
+    const std::vector<Case> cases = {
+        {"root moved", [](SceneHarness& h) { h.Object("Root").transform().SetPosition({0, 3, 0}); },
+         {2, 3.5f, 0}},
+        {"middle turned",
+         [](SceneHarness& h) { h.Object("Root/Arm").transform().SetEulerAngles({0, 90, 0}); },
+         {0, 0.5f, -2}},
+        {"hung under another root",
+         [](SceneHarness& h) {
+             h.Object("Root/Arm/Box").transform().SetParent(&h.Object("Other").transform(), false);
+         },
+         {2, 0.5f, 6}},
+        {"moved away and back between steps",
+         [](SceneHarness& h) {
+             engine::Transform& root = h.Object("Root").transform();
+             root.SetPosition({0, 4, 0});
+             h.Step();
+             root.SetPosition({0, 0, 0});
+         },
+         {2, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SceneHarness h(kNested);
+        h.Step();
+        c.change(h);
+        h.Step();
+        glm::vec3 above = c.boxTop + glm::vec3(0, 10, 0);
+        auto hit = Physics::Raycast(h.scene(), above, {0, -1, 0}, 100);
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_EQ(hit->collider->gameObject().name, "Box") << c.what;
+        EXPECT_NEAR(hit->point.y, c.boxTop.y, 1e-4f) << c.what;
+    }
 }
 
 TEST(PhysicsQueries, DisabledCollidersAreLeftOut) {
