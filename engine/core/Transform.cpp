@@ -25,6 +25,7 @@ void Transform::Touch() {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++worldStamp_;
     inverseDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
@@ -46,6 +47,13 @@ void Transform::RefreshWorld() const {
     }
     worldDirty_ = false;
     inverseDirty_ = true;
+}
+
+uint32_t Transform::worldStamp() const {
+    // A clean cache on the whole chain up means the next change above or here marks this
+    // transform dirty again, and so moves the stamp.
+    RefreshWorld();
+    return worldStamp_;
 }
 
 Transform& Transform::root() {
