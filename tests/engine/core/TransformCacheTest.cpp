@@ -65,6 +65,23 @@ TEST(WorldStamp, MovesForEveryChangeEvenBeforeThePoseWasEverRead) {
     EXPECT_NE(leaf.worldStamp(), afterOwnMove);
 }
 
+TEST(WorldStamp, StaysWhenThePoseAlreadyHeldIsWrittenAgain) {
+    SceneHarness h(R"({"objects": [{"name": "Top", "position": [1, 2, 3], "children": [
+        {"name": "Leaf", "position": [0, 0, 3]}]}]})",
+                   SceneHarness::EngineOnly());
+    engine::Transform& top = h.Object("Top").transform();
+    engine::Transform& leaf = h.Object("Top/Leaf").transform();
+    const glm::quat heldTurn(0.9f, 0.1f, 0.3f, 0.2f);  // as an animation poses it every frame
+    leaf.SetLocalRotation(heldTurn);
+    const uint32_t stamp = leaf.worldStamp();
+    top.SetLocalPosition(top.localPosition());
+    leaf.SetLocalRotation(heldTurn);
+    leaf.SetLocalScale(leaf.localScale());
+    EXPECT_EQ(leaf.worldStamp(), stamp);
+    leaf.SetLocalPosition({-0.0f, 0, 3});  // a signed zero is a different value
+    EXPECT_NE(leaf.worldStamp(), stamp);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, WorldPoseCache,
     testing::Values(
