@@ -10,17 +10,20 @@ namespace engine {
 void Animator::Awake() {
     for (const AnimatorParameter& p : parameters) values_[p.name] = Value{p.type, p.value};
     routes_.clear();
-    anyStateRoutes_.clear();
+    anyStateRoutes_ = {};
     stateRoutes_.assign(states.size(), {});
     for (const AnimatorTransition& t : transitions) {
         const size_t index = routes_.size();
         Route& route = routes_.emplace_back();
         route.to = StateIndex(t.to);
         if (!t.fromAny()) route.from = StateIndex(t.from);
-        if (route.from == Route::kAnyState)
-            anyStateRoutes_.push_back(index);
-        else if (route.from >= 0)
-            stateRoutes_[static_cast<size_t>(route.from)].push_back(index);
+        Candidates* from = route.from == Route::kAnyState ? &anyStateRoutes_
+                           : route.from >= 0 ? &stateRoutes_[static_cast<size_t>(route.from)]
+                                             : nullptr;
+        if (from) {
+            from->all.push_back(index);
+            if (t.hasExitTime) from->timed.push_back(index);
+        }
         for (const AnimatorCondition& c : t.conditions) {
             auto found = values_.find(c.parameter);
             route.values.push_back(found == values_.end() ? nullptr : &found->second);
@@ -50,13 +53,12 @@ void Animator::Update() {
     settledWrites_ = parameterWrites_;
 }
 
-bool Animator::TakeFirst(const std::vector<size_t>& candidates, bool anyPass, double before,
-                         bool settled) {
+bool Animator::TakeFirst(const Candidates& candidates, bool anyPass, double before, bool settled) {
     const size_t count = std::min(transitions.size(), routes_.size());
-    for (size_t i : candidates) {
+    // Settled, those without an exit time did not hold last frame and cannot now.
+    for (size_t i : settled ? candidates.timed : candidates.all) {
         if (i >= count) break;
         const AnimatorTransition& t = transitions[i];
-        if (settled && !t.hasExitTime) continue;  // it did not hold last frame and cannot now
         const Route& route = routes_[i];
         if (!Holds(t, route, before, seconds_)) continue;
         int target = route.to;
