@@ -30,7 +30,7 @@ void FireEvents(const std::vector<AnimationEvent>& events, double from, double t
         }
         return start < event.time && event.time <= end ? 1 : 0;
     };
-    // Most frames pass no event: only then is the list copied.
+    // Most frames pass no event; the list is copied only when one fires.
     if (std::none_of(events.begin(), events.end(),
                      [&](const AnimationEvent& event) { return timesPassed(event) > 0; }))
         return;

@@ -46,10 +46,10 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
-    // Particles draw from their own generator so that effects never shift the game's random
-    // sequence.
     // Most frames of a steady rate emit nothing: they need no pose either.
     if (count <= 0 || particleCount() >= maxParticles) return;
+    // Particles draw from their own generator so that effects never shift the game's random
+    // sequence.
     std::uniform_real_distribution<float> spreadOf(-0.5f, 0.5f);
     glm::vec3 origin = transform().position();
     glm::vec3 up = transform().up();
