@@ -6,18 +6,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// The weighted sum of one property of one transform over the playing clips.
-struct Blend {
-    Transform* target = nullptr;
-    AnimatedProperty property = AnimatedProperty::Position;
-    glm::vec3 sum{0, 0, 0};
-    glm::quat rotation{0, 0, 0, 0};
-    float weight = 0;
-};
-
-}  // namespace
 
 void Animation::Awake() {
     states_.clear();
@@ -29,7 +17,7 @@ void Animation::Awake() {
 
 void Animation::Update() {
     float dt = time().deltaTime();
-    std::vector<size_t> ended;
+    ended_.clear();
     for (size_t i = 0; i < states_.size(); ++i) {
         AnimationState& state = states_[i];
         if (!state.enabled) continue;
@@ -41,10 +29,10 @@ void Animation::Update() {
         state.weight = Clamp01(state.weight + fadeRates_[i] * dt);
         bool finished =
             c.wrapMode == WrapMode::Once && state.time + kAnimationTimeEpsilon >= state.length;
-        if (finished || (fadeRates_[i] < 0 && state.weight <= 0)) ended.push_back(i);
+        if (finished || (fadeRates_[i] < 0 && state.weight <= 0)) ended_.push_back(i);
     }
     ApplyPose();  // a clip that ended this frame still shows its last pose
-    for (size_t i : ended) {
+    for (size_t i : ended_) {
         states_[i].enabled = false;
         states_[i].weight = 0;
         fadeRates_[i] = 0;
@@ -162,30 +150,36 @@ void Animation::StartQueued() {
     }
 }
 
-Transform* Animation::Target(size_t clip, size_t track) {
-    const std::string& path = clips[clip].tracks[track].path;
-    if (path.empty()) return &transform();
+std::vector<Animation::TrackTarget>& Animation::TrackTargets(size_t clip) {
     if (targets_.size() != clips.size()) targets_.resize(clips.size());
-    std::vector<Handle<Transform>>& known = targets_[clip];
+    std::vector<TrackTarget>& known = targets_[clip];
     if (known.size() != clips[clip].tracks.size()) known.assign(clips[clip].tracks.size(), {});
-    if (Transform* kept = known[track].Get()) {
+    return known;
+}
+
+Transform* Animation::Target(Transform& self, const std::string& path, TrackTarget& known) {
+    if (path.empty()) return &self;
+    if (Transform* kept = known.transform.Get()) {
         for (Transform* up = kept->parent(); up; up = up->parent())
-            if (up == &transform()) return kept;
+            if (up == &self) return kept;
     }
-    Transform* found = transform().Find(path);
-    known[track] = found;
+    Transform* found = self.Find(path);
+    known.transform = found;
     return found;
 }
 
 void Animation::ApplyPose() {
-    std::vector<Blend> blends;
+    std::vector<Blend>& blends = blends_;
+    blends.clear();
+    Transform& self = transform();
     for (size_t i = 0; i < states_.size(); ++i) {
         const AnimationState& state = states_[i];
         if (!state.enabled || state.weight <= 0) continue;
         float at = clips[i].WrapTime(state.time);
+        std::vector<TrackTarget>& known = TrackTargets(i);
         for (size_t k = 0; k < clips[i].tracks.size(); ++k) {
             const AnimationTrack& track = clips[i].tracks[k];
-            Transform* target = Target(i, k);
+            Transform* target = Target(self, track.path, known[k]);
             if (!target) {
                 missing_.Warn(*this, "animated child", track.path);
                 continue;
@@ -197,7 +191,7 @@ void Animation::ApplyPose() {
                 blend = blends.insert(blends.end(), Blend{target, track.property});
             glm::vec3 value = track.Sample(at);
             if (track.property == AnimatedProperty::Rotation) {
-                glm::quat q = QuatFromEuler(value);
+                glm::quat q = known[k].rotation.Of(value);
                 if (glm::dot(q, blend->rotation) < 0) q = -q;
                 blend->rotation += q * state.weight;
             } else {

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MissingNames.h"
+#include "engine/math/CachedEulerRotation.h"
 
 #include <deque>
 #include <string>
@@ -74,21 +75,38 @@ private:
         std::string name;
         float fade = 0;
     };
+    // The weighted sum of one property of one transform over the playing clips.
+    struct Blend {
+        Transform* target = nullptr;
+        AnimatedProperty property = AnimatedProperty::Position;
+        glm::vec3 sum{0, 0, 0};
+        glm::quat rotation{0, 0, 0, 0};
+        float weight = 0;
+    };
+    // What one track of one clip animates: the transform, found by path once and kept while it
+    // stays under this object, and its last rotation turned into a quaternion (held poses and
+    // flat stretches of a track sample the same angles frame after frame).
+    struct TrackTarget {
+        Handle<Transform> transform;
+        CachedEulerRotation rotation;
+    };
 
     int Index(std::string_view name) const;
     void Start(size_t index, float fade);
     void StartQueued();
     void ApplyPose();
-    Transform* Target(size_t clip, size_t track);
+    std::vector<TrackTarget>& TrackTargets(size_t clip);
+    Transform* Target(Transform& self, const std::string& path, TrackTarget& known);
     void PlayOperation(std::string name) { Play(name); }
     void CrossFadeOperation(std::string name) { CrossFade(name); }
 
     std::vector<AnimationState> states_;
     std::vector<float> fadeRates_;  // weight change per second, per state
     std::deque<Queued> queue_;
-    // The transform each track of each clip animates, found by path once and kept while it stays
-    // under this object.
-    std::vector<std::vector<Handle<Transform>>> targets_;
+    std::vector<std::vector<TrackTarget>> targets_;  // per clip, per track
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<Blend> blends_;
+    std::vector<size_t> ended_;
     mutable MissingNames missing_;
 };
 

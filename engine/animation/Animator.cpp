@@ -10,10 +10,20 @@ namespace engine {
 void Animator::Awake() {
     for (const AnimatorParameter& p : parameters) values_[p.name] = Value{p.type, p.value};
     routes_.clear();
+    anyStateRoutes_ = {};
+    stateRoutes_.assign(states.size(), {});
     for (const AnimatorTransition& t : transitions) {
+        const size_t index = routes_.size();
         Route& route = routes_.emplace_back();
         route.to = StateIndex(t.to);
         if (!t.fromAny()) route.from = StateIndex(t.from);
+        Candidates* from = route.from == Route::kAnyState ? &anyStateRoutes_
+                           : route.from >= 0 ? &stateRoutes_[static_cast<size_t>(route.from)]
+                                             : nullptr;
+        if (from) {
+            from->all.push_back(index);
+            if (t.hasExitTime) from->timed.push_back(index);
+        }
         for (const AnimatorCondition& c : t.conditions) {
             auto found = values_.find(c.parameter);
             route.values.push_back(found == values_.end() ? nullptr : &found->second);
@@ -33,22 +43,34 @@ void Animator::Update() {
     seconds_ += static_cast<double>(dt) * speed * state.speed;
     FireEvents(state.events, before, seconds_, state.length, state.loop, gameObject());
     if (state.length > 0 && !state.loop) seconds_ = std::min(seconds_, double{state.length});
+    // Only the transitions that can leave the current state are tried: those from any state
+    // first, then those from this one, each in their order.
+    const bool settled = settledState_ == current_ && settledWrites_ == parameterWrites_;
+    bool taken = TakeFirst(anyStateRoutes_, true, before, settled);
+    if (!taken && static_cast<size_t>(current_) < stateRoutes_.size())
+        taken = TakeFirst(stateRoutes_[static_cast<size_t>(current_)], false, before, settled);
+    settledState_ = taken ? -1 : current_;
+    settledWrites_ = parameterWrites_;
+}
+
+bool Animator::TakeFirst(const Candidates& candidates, bool anyPass, double before, bool settled) {
     const size_t count = std::min(transitions.size(), routes_.size());
-    for (bool anyPass : {true, false}) {
-        for (size_t i = 0; i < count; ++i) {
-            const AnimatorTransition& t = transitions[i];
-            const Route& route = routes_[i];
-            if ((route.from == Route::kAnyState) != anyPass || !Holds(t, route, before, seconds_))
-                continue;
-            int target = route.to;
-            if (target < 0 || (anyPass && target == current_)) continue;
-            // A transition uses up the triggers it tested.
-            for (Value* v : route.values)
-                if (v && v->type == AnimatorParameterType::Trigger) v->number = 0;
-            Enter(target, t.duration, 0);
-            return;
-        }
+    // Settled, those without an exit time did not hold last frame and cannot now.
+    for (size_t i : settled ? candidates.timed : candidates.all) {
+        if (i >= count) break;
+        const AnimatorTransition& t = transitions[i];
+        const Route& route = routes_[i];
+        if (!Holds(t, route, before, seconds_)) continue;
+        int target = route.to;
+        if (target < 0 || (anyPass && target == current_)) continue;
+        // A transition uses up the triggers it tested.
+        for (Value* v : route.values)
+            if (v && v->type == AnimatorParameterType::Trigger) v->number = 0;
+        ++parameterWrites_;
+        Enter(target, t.duration, 0);
+        return true;
     }
+    return false;
 }
 
 bool Animator::Holds(const AnimatorTransition& t, const Route& route, double before,
@@ -114,6 +136,7 @@ Animator::Value* Animator::Parameter(std::string_view name, AnimatorParameterTyp
         missing_.Debug(*this, "parameter", name);
         return nullptr;
     }
+    ++parameterWrites_;
     return &it->second;
 }
 

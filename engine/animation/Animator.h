@@ -101,12 +101,26 @@ private:
     int StateIndex(std::string_view name);
     bool Holds(const AnimatorTransition& transition, const Route& route, double before,
                double after) const;
+    // Indices into routes_, in order: every one, and those with an exit time.
+    struct Candidates {
+        std::vector<size_t> all;
+        std::vector<size_t> timed;
+    };
+
+    bool TakeFirst(const Candidates& candidates, bool anyPass, double before, bool settled);
     void Enter(int state, float fade, double startSeconds);
     void SetTriggerOperation(std::string name) { SetTrigger(name); }
     void PlayOperation(std::string state) { Play(state); }
 
     std::map<std::string, Value, std::less<>> values_;
-    std::vector<Route> routes_;  // parallel to transitions
+    std::vector<Route> routes_;            // parallel to transitions
+    Candidates anyStateRoutes_;            // the transitions from any state
+    std::vector<Candidates> stateRoutes_;  // the transitions from each state
+    // Transitions without an exit time depend on the parameters and the state alone: once none
+    // of them held, they are not tried again until a parameter is written or the state changes.
+    uint64_t parameterWrites_ = 0;
+    uint64_t settledWrites_ = 0;
+    int settledState_ = -1;
     int current_ = -1;
     int previous_ = 0;
     double seconds_ = 0;

@@ -6,7 +6,9 @@
 namespace engine {
 
 void Rotator::Update() {
-    transform().Rotate(DegreesPerSecond * time().deltaTime());
+    // As Rotate in the object's own space, with the turn converted once.
+    const glm::quat turn = turn_.Of(DegreesPerSecond * time().deltaTime());
+    transform().SetLocalRotation(transform().localRotation() * turn);
 }
 
 void Rotator::Describe(TypeBuilder& builder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/CachedEulerRotation.h"
 
 #include <glm/glm.hpp>
 
@@ -17,6 +18,9 @@ public:
     void Update() override;
     /// Declares the fields.
     static void Describe(TypeBuilder& builder);
+
+private:
+    CachedEulerRotation turn_;  // a frame's share, the same at a steady frame length
 };
 
 }  // namespace engine

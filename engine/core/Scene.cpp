@@ -187,6 +187,7 @@ void Scene::ActivateComponent(Component& component) {
     }
     if (component.enabled_ && !component.live_ && component.owner_->activeInHierarchy_) {
         component.live_ = true;
+        if (!component.started_) ++startable_;
         component.OnEnable();
     }
 }
@@ -194,6 +195,7 @@ void Scene::ActivateComponent(Component& component) {
 void Scene::DeactivateComponent(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
+    if (!component.started_) --startable_;
     routines_.StopAll(component);
     component.OnDisable();
 }
@@ -320,12 +322,14 @@ void Scene::Dispatch(std::vector<Component*>& list, F call) {
 }
 
 void Scene::BeginFrame() {
+    if (startable_ == 0) return;
     ++dispatching_;
     for (size_t i = 0, n = startQueue_.size(); i < n; ++i) {
         Component* component = startQueue_[i];
         if (component && component->live_ && !component->started_ &&
             !component->destroyRequested_) {
             component->started_ = true;
+            --startable_;
             component->Start();
         }
     }

@@ -174,6 +174,8 @@ private:
     nlohmann::json settings_ = nlohmann::json::object();
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> startQueue_;
+    // How many queued components are live and not yet started: a frame with none skips the queue.
+    size_t startable_ = 0;
     std::vector<Component*> updateList_;
     std::vector<Component*> fixedList_;
     std::vector<Component*> lateList_;

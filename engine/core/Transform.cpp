@@ -6,8 +6,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+// Bit for bit, so that writing back the pose already held (a held animation pose, a body at
+// rest) leaves the cached world pose valid, while a signed zero still counts as a change.
+template <class T>
+bool SameLocalValue(const T& held, const T& written) {
+    return std::memcmp(&held, &written, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Transform::~Transform() {
     if (parent_) std::erase(parent_->children_, this);
@@ -25,6 +36,7 @@ void Transform::Touch() {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    ++worldStamp_;
     inverseDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();
 }
@@ -46,6 +58,13 @@ void Transform::RefreshWorld() const {
     }
     worldDirty_ = false;
     inverseDirty_ = true;
+}
+
+uint32_t Transform::worldStamp() const {
+    // A clean cache on the whole chain up means the next change above or here marks this
+    // transform dirty again, and so moves the stamp.
+    RefreshWorld();
+    return worldStamp_;
 }
 
 Transform& Transform::root() {
@@ -121,16 +140,20 @@ std::string Transform::Path() const {
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
+    if (SameLocalValue(localPosition_, position)) return;
     localPosition_ = position;
     Touch();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (SameLocalValue(localRotation_, normalized)) return;
+    localRotation_ = normalized;
     Touch();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+    if (SameLocalValue(localScale_, scale)) return;
     localScale_ = scale;
     Touch();
 }

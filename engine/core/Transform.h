@@ -112,6 +112,9 @@ public:
 
     /// Counter that grows whenever this transform's local pose or parent changes.
     uint64_t LocalVersion() const { return version_; }
+    /// Counter that moves whenever the world pose may have changed (own, parent or any ancestor
+    /// change) since it was last read; reading it brings the cached world pose up to date.
+    uint32_t worldStamp() const;
 
 private:
     // A change of the local pose or the parent: the world pose of this transform and of every
@@ -133,6 +136,7 @@ private:
     mutable glm::mat4 worldInverse_{1};
     mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable glm::vec3 worldScale_{1, 1, 1};
+    mutable uint32_t worldStamp_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
 };

@@ -27,10 +27,8 @@ void ParticleSystem::Update() {
     float dt = time().deltaTime();
     clock_ += dt;
     // Ages grow towards the front, so the dead ones are a prefix.
-    auto alive = std::find_if(emitted_.begin(), emitted_.end(), [this](const Emitted& p) {
-        return clock_ - p.born < startLifetime;
-    });
-    emitted_.erase(emitted_.begin(), alive);
+    while (!emitted_.empty() && !(clock_ - emitted_.front().born < startLifetime))
+        emitted_.pop_front();
     if (!emitting_) return;
     cycleTime_ += dt;
     if (emissionEnabled) {
@@ -48,6 +46,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most frames of a steady rate emit nothing: they need no pose either.
+    if (count <= 0 || particleCount() >= maxParticles) return;
     // Particles draw from their own generator so that effects never shift the game's random
     // sequence.
     std::uniform_real_distribution<float> spreadOf(-0.5f, 0.5f);

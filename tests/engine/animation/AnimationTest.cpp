@@ -37,6 +37,19 @@ TEST(AnimationTest, PlaysAClipToItsEndAndReportsItsLength) {
     EXPECT_NEAR(h.Object("Door/Knob").transform().localEulerAngles().z, 90, 1e-2f);
 }
 
+TEST(AnimationTest, ARotationTrackPosesItsChildEveryFrameItPlays) {
+    SceneHarness h(kDoor, SceneHarness::EngineOnly());
+    auto& animation = h.Get<engine::Animation>("Door");
+    auto& knob = h.Object("Door/Knob").transform();
+    animation.Play("spin");
+    h.Step(10);  // 0.2 s of 1
+    EXPECT_NEAR(knob.localEulerAngles().z, 18, 1e-2f);
+    knob.SetLocalEulerAngles({0, 45, 0});  // someone else turns it: the next frame poses it again
+    h.Step();
+    EXPECT_NEAR(knob.localEulerAngles().y, 0, 1e-2f);
+    EXPECT_NEAR(knob.localEulerAngles().z, 19.8f, 1e-2f);
+}
+
 TEST(AnimationTest, CrossFadeBlendsTheClipsOverTheFadeLength) {
     SceneHarness h(kDoor, SceneHarness::EngineOnly());
     auto& animation = h.Get<engine::Animation>("Door");

@@ -84,6 +84,23 @@ TEST(AnimatorTest, FloatConditionsAnyStateTransitionsAndEvents) {
     EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("dead"));  // any-state does not re-enter
 }
 
+TEST(AnimatorTest, OnlyTransitionsFromTheCurrentStateCountAndTheFirstThatHoldsWins) {
+    SceneHarness h(kPet, WithCounter());
+    auto& animator = h.Get<engine::Animator>("Cat");
+    animator.SetTrigger("trigger_jump");  // both ways out of idle hold: jump is listed first
+    animator.SetFloat("move_speed", 0.8f);
+    h.Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("jump"));
+    animator.Play("walk");
+    animator.SetTrigger("trigger_jump");  // leads out of idle only
+    h.Step(5);
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("walk"));
+    EXPECT_TRUE(animator.GetBool("trigger_jump"));
+    animator.Play("idle");  // no parameter changes, but the waiting trigger now leads out
+    h.Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo().IsName("jump"));
+}
+
 TEST(AnimatorTest, UnknownNamesDoNothingAndWarnOnce) {
     engine::LogCapture capture;
     SceneHarness h(kPet, WithCounter());

@@ -164,6 +164,29 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
               (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start"}));
 }
 
+TEST(Lifecycle, StartsStillComeAfterOthersWereSwitchedOffOrDestroyedBeforeTheirs) {
+    Events().clear();
+    SceneHarness harness(R"({"objects": [
+        {"name": "A", "active": false, "components": [{"type": "Probe", "Label": "a"}]},
+        {"name": "B", "components": [{"type": "Probe", "Label": "b", "enabled": false}]},
+        {"name": "C", "active": false, "components": [{"type": "Probe", "Label": "c"}]}]})",
+                         WithProbe());
+    harness.Object("A").SetActive(true);  // live, then gone before its first frame
+    harness.scene().Destroy(harness.Get<Probe>("A"));
+    harness.scene().FlushDestroyed();
+    Probe& b = harness.Get<Probe>("B");
+    b.SetEnabled(true);  // live, then off again before its first frame
+    b.SetEnabled(false);
+    harness.Object("C").SetActive(true);
+    harness.Step();
+    b.SetEnabled(true);
+    harness.Step();
+    EXPECT_EQ(Without(Without(Events(), "Update"), "Awake"),
+              (std::vector<std::string>{"a.OnEnable", "a.OnDisable", "a.OnDestroy", "b.OnEnable",
+                                        "b.OnDisable", "c.OnEnable", "c.Start", "b.OnEnable",
+                                        "b.Start"}));
+}
+
 TEST(Lifecycle, DestroyingParentDestroysChildrenAndInvalidatesHandles) {
     Events().clear();
     SceneHarness harness(

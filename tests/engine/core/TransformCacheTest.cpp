@@ -37,13 +37,49 @@ TEST_P(WorldPoseCache, AChangeAboveReachesEveryDescendant) {
                    SceneHarness::EngineOnly());
     engine::Transform& leaf = h.Object("Top/Middle/Leaf").transform();
     ASSERT_TRUE(Near(leaf.position(), {1, 2, 3}));  // fills the cache
+    const uint32_t stamp = leaf.worldStamp();
     GetParam().change(h);
+    EXPECT_NE(leaf.worldStamp(), stamp);
     EXPECT_TRUE(Near(leaf.position(), GetParam().leafPosition)) << leaf.position().x << ", "
                                                                 << leaf.position().y << ", "
                                                                 << leaf.position().z;
     EXPECT_TRUE(Near(leaf.lossyScale(), GetParam().leafScale));
     EXPECT_TRUE(Near(leaf.TransformPoint({0, 0, 0}), GetParam().leafPosition));
     EXPECT_TRUE(Near(leaf.InverseTransformPoint(GetParam().leafPosition), {0, 0, 0}));
+}
+
+TEST(WorldStamp, MovesForEveryChangeEvenBeforeThePoseWasEverRead) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Top", "children": [{"name": "Leaf", "position": [0, 0, 3]}]}]})",
+                   SceneHarness::EngineOnly());
+    engine::Transform& leaf = h.Object("Top/Leaf").transform();
+    const uint32_t untouched = leaf.worldStamp();
+    EXPECT_EQ(leaf.worldStamp(), untouched);
+    h.Object("Top").transform().position();  // reading a pose changes nothing
+    EXPECT_EQ(leaf.worldStamp(), untouched);
+    leaf.SetLocalPosition({0, 0, 4});
+    const uint32_t afterOwnMove = leaf.worldStamp();
+    EXPECT_NE(afterOwnMove, untouched);
+    h.Object("Top").transform().SetPosition({1, 0, 0});
+    h.Object("Top").transform().SetPosition({2, 0, 0});
+    EXPECT_NE(leaf.worldStamp(), afterOwnMove);
+}
+
+TEST(WorldStamp, StaysWhenThePoseAlreadyHeldIsWrittenAgain) {
+    SceneHarness h(R"({"objects": [{"name": "Top", "position": [1, 2, 3], "children": [
+        {"name": "Leaf", "position": [0, 0, 3]}]}]})",
+                   SceneHarness::EngineOnly());
+    engine::Transform& top = h.Object("Top").transform();
+    engine::Transform& leaf = h.Object("Top/Leaf").transform();
+    const glm::quat heldTurn(0.9f, 0.1f, 0.3f, 0.2f);  // as an animation poses it every frame
+    leaf.SetLocalRotation(heldTurn);
+    const uint32_t stamp = leaf.worldStamp();
+    top.SetLocalPosition(top.localPosition());
+    leaf.SetLocalRotation(heldTurn);
+    leaf.SetLocalScale(leaf.localScale());
+    EXPECT_EQ(leaf.worldStamp(), stamp);
+    leaf.SetLocalPosition({-0.0f, 0, 3});  // a signed zero is a different value
+    EXPECT_NE(leaf.worldStamp(), stamp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
