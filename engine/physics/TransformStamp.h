@@ -2,37 +2,31 @@
 
 #include "engine/core/Transform.h"
 
-#include <array>
 #include <cstdint>
 
 namespace engine {
 
-/// Remembers the change counters of a transform and of every parent above it, so that a later
-/// check tells without computing any world pose that none of them changed since: then the world
-/// pose is the one seen when the stamp was taken.
+/// Remembers a transform's world change counter, so that a later check tells without computing
+/// any world pose that neither it nor any parent above it changed since: then the world pose is
+/// the one seen when the stamp was taken.
 class TransformStamp {
 public:
-    /// Records the transform's chain as it is now (a chain deeper than the stamp holds is not
-    /// recorded, and never matches).
-    void Take(const Transform& transform);
-    /// Forgets the recorded chain: the next check fails.
-    void Clear() { depth_ = 0; }
-    /// Whether the transform and each of its parents are the ones recorded, unchanged (checked
-    /// for every physics record in every step, so kept inline).
+    /// Records the transform as it is now.
+    void Take(const Transform& transform) {
+        transform_ = &transform;
+        stamp_ = transform.worldStamp();
+    }
+    /// Forgets the recorded transform: the next check fails.
+    void Clear() { transform_ = nullptr; }
+    /// Whether the transform is the one recorded, its world pose unchanged (checked for every
+    /// physics record in every step, so kept inline).
     bool Matches(const Transform& transform) const {
-        // A parent change counts on the child's own counter, so a chain whose counters all
-        // match is made of the same transforms as before: stored pointers are never followed.
-        const Transform* link = &transform;
-        for (int depth = 0; depth < depth_; ++depth, link = link->parent())
-            if (link != links_[depth] || link->LocalVersion() != versions_[depth]) return false;
-        return depth_ > 0 && link == nullptr;
+        return &transform == transform_ && transform.worldStamp() == stamp_;
     }
 
 private:
-    static constexpr int kMaxDepth = 8;
-    std::array<const Transform*, kMaxDepth> links_{};
-    std::array<uint64_t, kMaxDepth> versions_{};
-    int depth_ = 0;  // 0: nothing recorded
+    const Transform* transform_ = nullptr;  // compared, never followed
+    uint32_t stamp_ = 0;
 };
 
 }  // namespace engine
