@@ -2,19 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/data/JsonNumber.h"
 #include "engine/data/Resources.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBakeFile.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshGround.h"
+#include "engine/navigation/NavMeshSettings.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/ColliderGeometry.h"
+#include "engine/navigation/RecastOwned.h"
 
-#include <DetourCommon.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -29,207 +27,9 @@
 namespace engine {
 namespace {
 
-// The polygon flag of walkable ground.
-constexpr unsigned short kWalkFlag = 1;
 // Longest path searched, in polygons, and most corners returned.
 constexpr int kMaxPolys = 512;
 constexpr int kMaxCorners = 256;
-
-struct Settings {
-    float cellSize = 0.2f;
-    float cellHeight = 0.1f;
-    float agentRadius = 0.5f;
-    float agentHeight = 2;
-    float maxClimb = 0.4f;
-    float maxSlope = 45;
-};
-
-Settings ReadSettings(const nlohmann::json& sceneSettings) {
-    Settings settings;
-    auto navigation = sceneSettings.find("navigation");
-    if (navigation == sceneSettings.end()) return settings;
-    std::pair<const char*, float*> keys[] = {
-        {"cellSize", &settings.cellSize},       {"cellHeight", &settings.cellHeight},
-        {"agentRadius", &settings.agentRadius}, {"agentHeight", &settings.agentHeight},
-        {"maxClimb", &settings.maxClimb},       {"maxSlope", &settings.maxSlope}};
-    for (auto [key, target] : keys) {
-        auto value = navigation->find(key);
-        if (value == navigation->end()) continue;
-        if (std::optional<float> number = JsonNumber::Float(*value); number && *number >= 0)
-            *target = *number;
-        else
-            Log::Errorf(
-                "Scene navigation setting \"{}\" must be a number of at least 0, got {}; "
-                "using {}",
-                key, value->dump(), *target);
-    }
-    if (!(settings.cellSize > 0.01f)) settings.cellSize = 0.01f;
-    if (!(settings.cellHeight > 0.01f)) settings.cellHeight = 0.01f;
-    if (settings.maxSlope > 89) settings.maxSlope = 89;
-    return settings;
-}
-
-template <class T, void (*Free)(T*)>
-struct Freer {
-    void operator()(T* p) const { Free(p); }
-};
-template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
-
-// The walkable and blocking triangles of a scene, and how many colliders were walkable.
-struct Ground {
-    MeshGeometry geometry;
-    std::vector<unsigned char> areas;
-    int walkable = 0;
-};
-
-// The static colliders' triangles, the walkable ones marked by slope.
-Ground CollectGround(Scene& scene, const Settings& settings, rcContext& context) {
-    Ground ground;
-    const std::vector<Collider*> colliders = scene.FindObjectsOfType<Collider>();
-    // Room for a box per collider, the common case, so that large scenes do not regrow.
-    const MeshGeometry& box = MeshGeometry::UnitBox();
-    MeshGeometry& geometry = ground.geometry;
-    geometry.vertices.reserve(colliders.size() * box.vertices.size());
-    geometry.indices.reserve(colliders.size() * box.indices.size());
-    ground.areas.reserve(colliders.size() * box.indices.size() / 3);
-    for (Collider* collider : colliders) {
-        // Moving bodies and trigger volumes are not part of the ground.
-        if (collider->IsTrigger || collider->attachedRigidbody()) continue;
-        size_t first = geometry.indices.size() / 3;
-        if (!AppendColliderTriangles(*collider, scene.context().resources, geometry)) continue;
-        size_t count = geometry.indices.size() / 3 - first;
-        ground.areas.resize(first + count, RC_NULL_AREA);
-        if (!collider->Walkable) continue;
-        ++ground.walkable;
-        rcMarkWalkableTriangles(&context, settings.maxSlope, &geometry.vertices[0].x,
-                                static_cast<int>(geometry.vertices.size()),
-                                reinterpret_cast<const int*>(&geometry.indices[first * 3]),
-                                static_cast<int>(count), &ground.areas[first]);
-    }
-    return ground;
-}
-
-// The hash of everything a build reads, which a baked file must match to stand for the build.
-uint64_t GroundHash(const Ground& ground, const Settings& settings) {
-    static_assert(sizeof(glm::vec3) == 3 * sizeof(float) && sizeof(Settings) == 6 * sizeof(float));
-    const MeshGeometry& geometry = ground.geometry;
-    uint64_t hash = NavMeshBakeFile::kHashSeed;
-    hash = NavMeshBakeFile::Hash(geometry.vertices.data(),
-                                 geometry.vertices.size() * sizeof(glm::vec3), hash);
-    hash = NavMeshBakeFile::Hash(geometry.indices.data(),
-                                 geometry.indices.size() * sizeof(uint32_t), hash);
-    hash = NavMeshBakeFile::Hash(ground.areas.data(), ground.areas.size(), hash);
-    return NavMeshBakeFile::Hash(&settings, sizeof(settings), hash);
-}
-
-// Whether Detour mesh data holds exactly the tables its header counts, laid out as
-// dtCreateNavMeshData lays them out, so that reading it stays inside the bytes.
-bool IsWholeMeshData(const std::vector<unsigned char>& data) {
-    if (data.size() < sizeof(dtMeshHeader)) return false;
-    dtMeshHeader header;
-    std::memcpy(&header, data.data(), sizeof(header));
-    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
-    const int counts[] = {header.vertCount,      header.polyCount,      header.maxLinkCount,
-                          header.detailMeshCount, header.detailVertCount, header.detailTriCount,
-                          header.bvNodeCount,    header.offMeshConCount};
-    for (int count : counts)
-        if (count < 0 || count > (1 << 24)) return false;
-    auto table = [](size_t itemSize, int count) { return dtAlign4(int(itemSize) * count); };
-    const size_t expected = size_t(dtAlign4(sizeof(dtMeshHeader))) +
-                            table(sizeof(float) * 3, header.vertCount) +
-                            table(sizeof(dtPoly), header.polyCount) +
-                            table(sizeof(dtLink), header.maxLinkCount) +
-                            table(sizeof(dtPolyDetail), header.detailMeshCount) +
-                            table(sizeof(float) * 3, header.detailVertCount) +
-                            table(4, header.detailTriCount) +
-                            table(sizeof(dtBVNode), header.bvNodeCount) +
-                            table(sizeof(dtOffMeshConnection), header.offMeshConCount);
-    return expected == data.size();
-}
-
-// Builds the Detour mesh data of the ground; nullopt when the build fails or finds no polygons.
-std::optional<std::vector<unsigned char>> BuildMeshData(const Ground& ground, const Settings& s,
-                                                        rcContext& context) {
-    const MeshGeometry& geometry = ground.geometry;
-    rcConfig config{};
-    config.cs = s.cellSize;
-    config.ch = s.cellHeight;
-    config.walkableSlopeAngle = s.maxSlope;
-    config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
-    config.walkableClimb = static_cast<int>(std::floor(s.maxClimb / s.cellHeight));
-    config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-    config.maxEdgeLen = static_cast<int>(12 / s.cellSize);
-    config.maxSimplificationError = 1.3f;
-    config.minRegionArea = 8 * 8;
-    config.mergeRegionArea = 20 * 20;
-    config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    config.detailSampleDist = s.cellSize * 6;
-    config.detailSampleMaxError = s.cellHeight;
-    const float* vertices = &geometry.vertices[0].x;
-    auto vertexCount = static_cast<int>(geometry.vertices.size());
-    const int* triangles = reinterpret_cast<const int*>(geometry.indices.data());
-    auto triangleCount = static_cast<int>(geometry.indices.size() / 3);
-    rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-
-    Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
-                             config.bmax, config.cs, config.ch) ||
-        !rcRasterizeTriangles(&context, vertices, vertexCount, triangles, ground.areas.data(),
-                              triangleCount, *solid, config.walkableClimb))
-        return std::nullopt;
-    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
-    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
-
-    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
-    Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    Owned<rcPolyMesh, rcFreePolyMesh> mesh(rcAllocPolyMesh());
-    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid,
-                                   *compact) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea) ||
-        !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen,
-                         *contours) ||
-        !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *mesh) ||
-        !rcBuildPolyMeshDetail(&context, *mesh, *compact, config.detailSampleDist,
-                               config.detailSampleMaxError, *detail))
-        return std::nullopt;
-    if (mesh->npolys == 0) return std::nullopt;
-    for (int i = 0; i < mesh->npolys; ++i)
-        mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
-
-    dtNavMeshCreateParams params{};
-    params.verts = mesh->verts;
-    params.vertCount = mesh->nverts;
-    params.polys = mesh->polys;
-    params.polyAreas = mesh->areas;
-    params.polyFlags = mesh->flags;
-    params.polyCount = mesh->npolys;
-    params.nvp = mesh->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.maxClimb;
-    rcVcopy(params.bmin, mesh->bmin);
-    rcVcopy(params.bmax, mesh->bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return std::nullopt;
-    std::vector<unsigned char> bytes(data, data + size);
-    dtFree(data);
-    return bytes;
-}
 
 class RecastNavigation final : public NavigationWorld {
 public:
@@ -240,10 +40,11 @@ public:
     // builds it on the first query, so scenes that never navigate do not pay for it.
     void OnSceneStarted(Scene& scene) override {
         building_ = {};  // waits for a build under way, which still reads the settings
-        settings_ = ReadSettings(scene.settings());
+        settings_ = NavMeshSettings::Read(scene.settings());
+        usesBaked_ = false;
         navigates_ =
             scene.settings().contains("navigation") || scene.FindObjectOfType<NavMeshAgent>(true);
-        auto ground = std::make_unique<Ground>(CollectGround(scene, settings_, context_));
+        auto ground = std::make_unique<NavMeshGround>(NavMeshGround::Collect(scene, settings_));
         if (ground->walkable == 0) {
             // Only scenes that mean to navigate need a mesh.
             if (navigates_)
@@ -255,12 +56,12 @@ public:
         }
         sceneName_ = scene.name();
         if (LoadBaked(scene, *ground)) return;
-        // The build owns the ground and touches nothing else of the scene; the mesh, query
-        // and Recast context it fills are read only after Ready has waited for it.
+        // The build owns the ground and touches nothing else of the scene; the mesh and query
+        // it fills are read only after Ready has waited for it.
         building_ = std::async(navigates_ ? std::launch::async : std::launch::deferred,
                                [this, ground = std::move(ground)] {
                                    std::optional<std::vector<unsigned char>> data =
-                                       BuildMeshData(*ground, settings_, context_);
+                                       NavMeshBuilder::Build(*ground, settings_);
                                    return data && Install(std::move(*data));
                                });
     }
@@ -270,18 +71,17 @@ public:
     bool UsesBakedMesh() const override { return usesBaked_; }
 
     std::vector<unsigned char> Bake(Scene& scene, std::string& problem) override {
-        Ready();  // a build under way finishes first: it shares the Recast context
-        const Ground ground = CollectGround(scene, settings_, context_);
+        const NavMeshGround ground = NavMeshGround::Collect(scene, settings_);
         if (ground.walkable == 0) {
             problem = "the scene has no walkable colliders";
             return {};
         }
-        std::optional<std::vector<unsigned char>> data = BuildMeshData(ground, settings_, context_);
+        std::optional<std::vector<unsigned char>> data = NavMeshBuilder::Build(ground, settings_);
         if (!data) {
             problem = "building the navigation mesh failed";
             return {};
         }
-        return NavMeshBakeFile::Encode(GroundHash(ground, settings_), *data);
+        return NavMeshBakeFile::Encode(ground.Hash(settings_), *data);
     }
 
     std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) override {
@@ -336,15 +136,15 @@ private:
 
     // Reads the scene's baked mesh when it was baked from this ground; false (with a warning
     // naming the file when there is one that cannot stand for the build) otherwise.
-    bool LoadBaked(Scene& scene, const Ground& ground) {
+    bool LoadBaked(Scene& scene, const NavMeshGround& ground) {
         const std::optional<std::filesystem::path> file =
             scene.context().resources.Locate("navmesh/" + scene.name() + ".navmesh");
         if (!file) return false;
         std::string problem = "cannot be read";
         if (std::optional<std::string> bytes = Resources::ReadFile(*file)) {
             std::optional<std::vector<unsigned char>> data =
-                NavMeshBakeFile::Decode(*bytes, GroundHash(ground, settings_), problem);
-            if (data && IsWholeMeshData(*data) && Install(std::move(*data))) {
+                NavMeshBakeFile::Decode(*bytes, ground.Hash(settings_), problem);
+            if (data && NavMeshBuilder::IsWholeData(*data) && Install(std::move(*data))) {
                 usesBaked_ = true;
                 return true;
             }
@@ -373,7 +173,7 @@ private:
             query_.reset();
             return false;
         }
-        filter_.setIncludeFlags(kWalkFlag);
+        filter_.setIncludeFlags(NavMeshBuilder::kWalkFlag);
         filter_.setExcludeFlags(0);
         return true;
     }
@@ -389,14 +189,13 @@ private:
         return 0;
     }
 
-    Settings settings_;
+    NavMeshSettings settings_;
     std::string sceneName_;
     bool navigates_ = false;
     bool usesBaked_ = false;
-    rcContext context_{false};
     dtQueryFilter filter_;
-    Owned<dtNavMesh, dtFreeNavMesh> navMesh_;
-    Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
+    RecastOwned<dtNavMesh, dtFreeNavMesh> navMesh_;
+    RecastOwned<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
     // The build under way, declared last so that it is joined before the members it fills go.
     std::future<bool> building_;
 };
