@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ struct Damage {
     const char* name;
     std::function<void(Bytes&)> apply;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class BakedNavMeshDamage : public testing::TestWithParam<Damage> {};
 
