@@ -17,6 +17,9 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, int& exitStatus
         ->capture_default_str();
     app.add_flag("--list-components", options.listComponents,
                  "print every component type with its fields (JSON lines) and exit");
+    app.add_flag("--bake-navmesh", options.bakeNavMesh,
+                 "build the scene's navigation mesh as a run does, write it to "
+                 "navmesh/<scene>.navmesh under the content folder, and exit");
     AddRunOptions(app, options, profile, script);
     if (!ParseCommandLine(app, argc, argv, "draventa-sim", exitStatus)) return std::nullopt;
     FinishRunOptions(options, profile, script);

@@ -13,6 +13,9 @@ struct SimOptions : RunOptions {
     float seconds = 5;
     /// Prints the registered component types with their fields instead of running.
     bool listComponents = false;
+    /// Builds the scene's navigation mesh and writes it to content/navmesh/<scene>.navmesh
+    /// instead of running.
+    bool bakeNavMesh = false;
 };
 
 /// Parses the command line; nullopt after printing help (exit 0) or an error (exit 2), with the

@@ -1,8 +1,10 @@
 // The headless runner: loads a scene, plays an input script at the fixed step with a fixed seed,
-// and prints a JSON summary of the run on standard output. Exit status: 0 for a run that played
-// to its end, 2 for bad input, 3 when a script step failed (the summary is printed all the same).
+// and prints a JSON summary of the run on standard output (or, with --bake-navmesh, writes the
+// scene's navigation mesh). Exit status: 0 for a run that played to its end, 2 for bad input or
+// a mesh that cannot be baked, 3 when a script step failed (the summary is printed all the same).
 
 #include "ComponentCatalogue.h"
+#include "NavMeshBaker.h"
 #include "SimOptions.h"
 #include "common/GameSession.h"
 #include "engine/calendar/WallClock.h"
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Runtime& runtime = session->runtime();
+    if (options->bakeNavMesh) return BakeNavMesh(runtime);
     const engine::InputScript& script = session->script();
     float elapsed = 0;
     const auto started = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct NavMeshPath {
 };
 
 /// The navigation mesh of one scene, built from its walkable colliders as they stand when the
-/// scene starts (the build itself waits for the first query). Agents reach it with
-/// scene().FindSystem<NavigationWorld>(); without it they stay put.
+/// scene starts (the build itself waits for the first query), or read at once from the baked
+/// file content/navmesh/<scene>.navmesh when that was baked from the same ground. Agents reach
+/// it with scene().FindSystem<NavigationWorld>(); without it they stay put.
 class NavigationWorld : public SceneSystem {
 public:
     /// Whether the scene has a mesh (building it now if it is still waiting).
@@ -34,6 +36,13 @@ public:
     virtual std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) = 0;
     /// A path between two points (each placed on the nearest part of the mesh).
     virtual NavMeshPath CalculatePath(glm::vec3 from, glm::vec3 to) = 0;
+    /// Whether the scene means to navigate (it has agents or navigation settings).
+    virtual bool Navigates() const = 0;
+    /// Whether the mesh was read from a baked file rather than built.
+    virtual bool UsesBakedMesh() const = 0;
+    /// Builds the mesh of the scene's ground as it stands now, never reading a baked file, and
+    /// returns the bytes of its baked file; empty with the problem set when there is no mesh.
+    virtual std::vector<unsigned char> Bake(Scene& scene, std::string& problem) = 0;
 };
 
 }  // namespace engine
