@@ -33,11 +33,11 @@ float AngleOf(glm::quat q) {
     return 2 * std::atan2(q.z, q.w);
 }
 
-struct Record;
+struct BodyRecord;
 
 struct FixtureInfo {
     Handle<Collider2D> collider;
-    Record* record = nullptr;
+    BodyRecord* record = nullptr;
 };
 
 // The settings of a body last given to Box2D, to notice field changes.
@@ -48,7 +48,7 @@ struct Applied {
     bool operator==(const Applied&) const = default;
 };
 
-struct Record {
+struct BodyRecord {
     Handle<GameObject> owner;
     uint32_t ownerSlot = 0;
     Handle<Rigidbody2D> body;
@@ -111,7 +111,7 @@ public:
         return b2 ? glm::degrees(b2->GetAngularVelocity()) : 0;
     }
     void AddForce(Rigidbody2D& body, glm::vec2 force, ForceMode2D mode) override {
-        Record* record = RecordOf(body);
+        BodyRecord* record = RecordOf(body);
         if (!record || !record->body) return;
         // A body made dynamic in this frame takes the push: Box2D ignores forces on others.
         ApplySettings(*record, false);
@@ -130,18 +130,18 @@ public:
             b2->ApplyAngularImpulse(torque, true);
     }
     void MovePosition(Rigidbody2D& body, glm::vec2 position) override {
-        if (Record* record = RecordOf(body)) record->move = position;
+        if (BodyRecord* record = RecordOf(body)) record->move = position;
     }
 
 private:
-    Record* RecordOf(const Rigidbody2D& body) {
+    BodyRecord* RecordOf(const Rigidbody2D& body) {
         ProcessDirty();
         auto it = byOwner_.find(body.gameObject().Slot());
         if (it == byOwner_.end() || it->second->body.Get() != &body) return nullptr;
         return it->second;
     }
     b2Body* BodyOf(const Rigidbody2D& body) {
-        Record* record = RecordOf(body);
+        BodyRecord* record = RecordOf(body);
         return record && record->body ? record->b2 : nullptr;
     }
 
@@ -155,7 +155,7 @@ private:
                 object && std::find(rebuild.begin(), rebuild.end(), object) == rebuild.end())
                 rebuild.push_back(object);
         std::unordered_map<GameObject*, std::pair<b2Vec2, float>> kept;
-        std::erase_if(records_, [&](const std::unique_ptr<Record>& record) {
+        std::erase_if(records_, [&](const std::unique_ptr<BodyRecord>& record) {
             GameObject* owner = record->owner.Get();
             bool stale = !owner || owner->IsBeingDestroyed() ||
                          std::find(rebuild.begin(), rebuild.end(), owner) != rebuild.end();
@@ -208,7 +208,7 @@ private:
                         t.Path(), body->Mass);
             body = nullptr;
         }
-        auto record = std::make_unique<Record>();
+        auto record = std::make_unique<BodyRecord>();
         record->owner = object;
         record->ownerSlot = object.Slot();
         record->body = body;
@@ -251,7 +251,7 @@ private:
     }
 
     // Gives Box2D the body's current field values when they changed.
-    void ApplySettings(Record& record, bool force) {
+    void ApplySettings(BodyRecord& record, bool force) {
         Rigidbody2D* body = record.body.Get();
         if (!body) return;
         Applied now{body->BodyType, body->GravityScale, body->LinearDrag, body->AngularDrag,
@@ -278,7 +278,7 @@ private:
         record.applied = now;
     }
 
-    void PrepareForStep(Record& record, float step) {
+    void PrepareForStep(BodyRecord& record, float step) {
         GameObject* owner = record.owner.Get();
         if (!owner) return;
         ApplySettings(record, false);
@@ -304,7 +304,7 @@ private:
         record.move.reset();
     }
 
-    void AfterStep(Record& record) {
+    void AfterStep(BodyRecord& record) {
         GameObject* owner = record.owner.Get();
         if (!owner || record.b2->GetType() == b2_staticBody) return;
         if (record.stopAfterStep) {
@@ -388,8 +388,8 @@ private:
     }
 
     b2World world_;
-    std::vector<std::unique_ptr<Record>> records_;
-    std::unordered_map<uint32_t, Record*> byOwner_;
+    std::vector<std::unique_ptr<BodyRecord>> records_;
+    std::unordered_map<uint32_t, BodyRecord*> byOwner_;
     std::vector<Handle<GameObject>> dirty_;
     std::vector<ContactEvent> events_;
 };

@@ -78,7 +78,7 @@ std::optional<AccessorBytes> Locate(const tinygltf::Model& model, int index, std
                          accessor.normalized};
 }
 
-float Component(const AccessorBytes& bytes, size_t element, int component) {
+float AccessorComponent(const AccessorBytes& bytes, size_t element, int component) {
     const unsigned char* at = bytes.first + bytes.stride * element;
     switch (bytes.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT: {
@@ -106,7 +106,7 @@ std::optional<std::vector<glm::vec4>> ReadVectors(const tinygltf::Model& model, 
     std::vector<glm::vec4> out(bytes->count, glm::vec4(0, 0, 0, fill));
     for (size_t i = 0; i < bytes->count; ++i)
         for (int c = 0; c < std::min(bytes->components, 4); ++c)
-            out[i][c] = Component(*bytes, i, c);
+            out[i][c] = AccessorComponent(*bytes, i, c);
     return out;
 }
 
