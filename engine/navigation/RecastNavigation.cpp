@@ -33,37 +33,37 @@ constexpr int kMaxCorners = 256;
 
 class RecastNavigation final : public NavigationWorld {
 public:
-    // Takes the ground as it stands when the scene starts. When the scene's baked mesh was
-    // baked from that same ground, the mesh is read from it at once. Otherwise a scene that
-    // means to navigate (it has agents or navigation settings) has the mesh built on a worker
-    // thread while its first frames run, and the first query waits for it; any other scene
-    // builds it on the first query, so scenes that never navigate do not pay for it.
+    // A scene that means to navigate (it has agents or navigation settings) takes the ground as
+    // it stands when it starts. When the scene's baked mesh was baked from that same ground, the
+    // mesh is read from it at once; otherwise it is built on a worker thread while the first
+    // frames run, and the first query waits for it. Any other scene takes its ground and builds
+    // on the first query, so scenes that never navigate pay for neither.
     void OnSceneStarted(Scene& scene) override {
         building_ = {};  // waits for a build under way, which still reads the settings
         settings_ = NavMeshSettings::Read(scene.settings());
         usesBaked_ = false;
         navigates_ =
             scene.settings().contains("navigation") || scene.FindObjectOfType<NavMeshAgent>(true);
-        auto ground = std::make_unique<NavMeshGround>(NavMeshGround::Collect(scene, settings_));
-        if (ground->walkable == 0) {
-            // Only scenes that mean to navigate need a mesh.
-            if (navigates_)
-                Log::Warningf(
-                    "Navigation: scene '{}' has no walkable colliders; agents will not "
-                    "move",
-                    scene.name());
+        sceneName_ = scene.name();
+        if (!navigates_) {
+            building_ = std::async(std::launch::deferred, [this, &scene] {
+                const NavMeshGround ground = NavMeshGround::Collect(scene, settings_);
+                // No walkable ground is no failure: such a scene simply has no mesh.
+                return ground.walkable == 0 || LoadBaked(scene, ground) || BuildFrom(ground);
+            });
             return;
         }
-        sceneName_ = scene.name();
+        auto ground = std::make_unique<NavMeshGround>(NavMeshGround::Collect(scene, settings_));
+        if (ground->walkable == 0) {
+            Log::Warningf("Navigation: scene '{}' has no walkable colliders; agents will not move",
+                          scene.name());
+            return;
+        }
         if (LoadBaked(scene, *ground)) return;
         // The build owns the ground and touches nothing else of the scene; the mesh and query
         // it fills are read only after Ready has waited for it.
-        building_ = std::async(navigates_ ? std::launch::async : std::launch::deferred,
-                               [this, ground = std::move(ground)] {
-                                   std::optional<std::vector<unsigned char>> data =
-                                       NavMeshBuilder::Build(*ground, settings_);
-                                   return data && Install(std::move(*data));
-                               });
+        building_ = std::async(std::launch::async,
+                               [this, ground = std::move(ground)] { return BuildFrom(*ground); });
     }
 
     bool HasMesh() override { return Ready(); }
@@ -155,6 +155,12 @@ private:
             "with scripts/bake-navmeshes)",
             file->string(), problem);
         return false;
+    }
+
+    // Builds the mesh of a ground and makes it the scene's; whether that worked.
+    bool BuildFrom(const NavMeshGround& ground) {
+        std::optional<std::vector<unsigned char>> data = NavMeshBuilder::Build(ground, settings_);
+        return data && Install(std::move(*data));
     }
 
     // Makes Detour data the scene's mesh, with its query; whether Detour accepted it.
