@@ -17,13 +17,11 @@ void Animator::Awake() {
         Route& route = routes_.emplace_back();
         route.to = StateIndex(t.to);
         if (!t.fromAny()) route.from = StateIndex(t.from);
-        Candidates* from = route.from == Route::kAnyState ? &anyStateRoutes_
-                           : route.from >= 0 ? &stateRoutes_[static_cast<size_t>(route.from)]
-                                             : nullptr;
-        if (from) {
-            from->all.push_back(index);
-            if (t.hasExitTime) from->timed.push_back(index);
-        }
+        std::vector<size_t>* from = route.from == Route::kAnyState ? &anyStateRoutes_
+                                    : route.from >= 0
+                                        ? &stateRoutes_[static_cast<size_t>(route.from)]
+                                        : nullptr;
+        if (from) from->push_back(index);
         for (const AnimatorCondition& c : t.conditions) {
             auto found = values_.find(c.parameter);
             route.values.push_back(found == values_.end() ? nullptr : &found->second);
@@ -53,12 +51,14 @@ void Animator::Update() {
     settledWrites_ = parameterWrites_;
 }
 
-bool Animator::TakeFirst(const Candidates& candidates, bool anyPass, double before, bool settled) {
+bool Animator::TakeFirst(const std::vector<size_t>& candidates, bool anyPass, double before,
+                         bool settled) {
     const size_t count = std::min(transitions.size(), routes_.size());
-    // Settled, those without an exit time did not hold last frame and cannot now.
-    for (size_t i : settled ? candidates.timed : candidates.all) {
+    for (size_t i : candidates) {
         if (i >= count) break;
         const AnimatorTransition& t = transitions[i];
+        // Settled, those without an exit time did not hold last frame and cannot now.
+        if (settled && !t.hasExitTime) continue;
         const Route& route = routes_[i];
         if (!Holds(t, route, before, seconds_)) continue;
         int target = route.to;
@@ -75,7 +75,6 @@ bool Animator::TakeFirst(const Candidates& candidates, bool anyPass, double befo
 
 bool Animator::Holds(const AnimatorTransition& t, const Route& route, double before,
                      double after) const {
-    if (route.from != Route::kAnyState && route.from != current_) return false;
     if (t.hasExitTime) {
         const AnimatorState& state = states[static_cast<size_t>(current_)];
         double length = std::max(state.length, 1e-6f);

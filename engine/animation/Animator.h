@@ -101,21 +101,17 @@ private:
     int StateIndex(std::string_view name);
     bool Holds(const AnimatorTransition& transition, const Route& route, double before,
                double after) const;
-    // Indices into routes_, in order: every one, and those with an exit time.
-    struct Candidates {
-        std::vector<size_t> all;
-        std::vector<size_t> timed;
-    };
-
-    bool TakeFirst(const Candidates& candidates, bool anyPass, double before, bool settled);
+    // Tries transitions (indices into routes_, in order) and takes the first that holds.
+    bool TakeFirst(const std::vector<size_t>& candidates, bool anyPass, double before,
+                   bool settled);
     void Enter(int state, float fade, double startSeconds);
     void SetTriggerOperation(std::string name) { SetTrigger(name); }
     void PlayOperation(std::string state) { Play(state); }
 
     std::map<std::string, Value, std::less<>> values_;
-    std::vector<Route> routes_;            // parallel to transitions
-    Candidates anyStateRoutes_;            // the transitions from any state
-    std::vector<Candidates> stateRoutes_;  // the transitions from each state
+    std::vector<Route> routes_;                     // parallel to transitions
+    std::vector<size_t> anyStateRoutes_;            // the transitions from any state
+    std::vector<std::vector<size_t>> stateRoutes_;  // the transitions from each state
     // Transitions without an exit time depend on the parameters and the state alone: once none
     // of them held, they are not tried again until a parameter is written or the state changes.
     uint64_t parameterWrites_ = 0;

@@ -6,9 +6,8 @@
 namespace engine {
 
 void Rotator::Update() {
-    // As Rotate in the object's own space, with the turn converted once.
-    const glm::quat turn = turn_.Of(DegreesPerSecond * time().deltaTime());
-    transform().SetLocalRotation(transform().localRotation() * turn);
+    // The turn is converted from Euler degrees only when the frame's share changes.
+    transform().Rotate(turn_.Of(DegreesPerSecond * time().deltaTime()));
 }
 
 void Rotator::Describe(TypeBuilder& builder) {

@@ -253,7 +253,10 @@ void Transform::Translate(glm::vec3 translation, Space relativeTo) {
 }
 
 void Transform::Rotate(glm::vec3 eulerDegrees, Space relativeTo) {
-    glm::quat turn = QuatFromEuler(eulerDegrees);
+    Rotate(QuatFromEuler(eulerDegrees), relativeTo);
+}
+
+void Transform::Rotate(glm::quat turn, Space relativeTo) {
     if (relativeTo == Space::Self)
         SetLocalRotation(localRotation_ * turn);
     else

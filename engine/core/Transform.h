@@ -105,6 +105,8 @@ public:
     void Translate(glm::vec3 translation, Space relativeTo = Space::Self);
     /// Turns by Euler degrees in the given space.
     void Rotate(glm::vec3 eulerDegrees, Space relativeTo = Space::Self);
+    /// Turns by a rotation in the given space.
+    void Rotate(glm::quat turn, Space relativeTo = Space::Self);
     /// Turns about an axis through a world point.
     void RotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
     /// Turns so that +Z points at a world position.

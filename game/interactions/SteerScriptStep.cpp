@@ -36,7 +36,7 @@ glm::vec2 Flat(glm::vec3 v) {
 
 engine::StepStatus SteerScriptStep::Tick(engine::Runtime& runtime, float frameSeconds) {
     engine::Scene* scene = runtime.activeScene();
-    engine::GameObject* pet = Pet(scene);
+    engine::GameObject* pet = scene ? scene->Find(InteractionSteps::kPetRoot) : nullptr;
     if (!started_) {
         // The target is chosen once, so that among pick-ups of one name the walk keeps to one.
         started_ = true;
@@ -67,16 +67,6 @@ engine::StepStatus SteerScriptStep::Tick(engine::Runtime& runtime, float frameSe
     runtime.input().SetAxis(engine::Input::kJoystickAxis,
                             StickToward(*scene, *pet, target->transform().position(), frameSeconds));
     return engine::StepStatus::Running;
-}
-
-engine::GameObject* SteerScriptStep::Pet(engine::Scene* scene) {
-    engine::GameObject* pet = pet_.Get();
-    const bool stillFits = pet && &pet->scene() == scene && pet->activeInHierarchy() &&
-                           !pet->IsBeingDestroyed() && pet->name == InteractionSteps::kPetRoot;
-    if (stillFits) return pet;
-    pet = scene ? scene->Find(InteractionSteps::kPetRoot) : nullptr;
-    pet_ = pet;
-    return pet;
 }
 
 bool SteerScriptStep::Arrived(const engine::GameObject& pet,

@@ -52,7 +52,6 @@ public:
     static void Register(engine::InputScript& script);
 
 private:
-    engine::GameObject* Pet(engine::Scene* scene);
     bool Arrived(const engine::GameObject& pet, const engine::GameObject& target) const;
     glm::vec2 StickToward(engine::Scene& scene, const engine::GameObject& pet, glm::vec3 goal,
                           float frameSeconds);
@@ -64,8 +63,6 @@ private:
     float secondsLeft_;
     bool started_ = false;
     engine::Handle<engine::GameObject> object_;
-    // The pet as last found; searched for again only once it no longer qualifies.
-    engine::Handle<engine::GameObject> pet_;
     // The path is planned again a few times a second, as a player glances at the way ahead.
     std::vector<glm::vec3> corners_;
     float secondsToReplan_ = 0;

@@ -53,7 +53,7 @@ void NetServer::Service(int waitMs) {
     // Wait on the socket until something arrives or the next send is due, then take everything
     // that arrived at once. Right after a busy read the next one waits for a short batch to
     // gather: draining in bulk keeps the wire library from walking every peer for each packet.
-    const double sinceRead = Now() - lastRead_;
+    const double sinceRead = Now() - now_;
     if (lastReadBusy_ && sinceRead < settings_.batchInterval)
         std::this_thread::sleep_for(
             std::chrono::duration<double>(settings_.batchInterval - sinceRead));
@@ -65,7 +65,6 @@ void NetServer::Service(int waitMs) {
     // Everything that arrived in one poll is handled at the time of the poll: the clock is
     // read once instead of for each message.
     now_ = Now();
-    lastRead_ = now_;
     lastReadBusy_ = !events_.empty();
     for (const TransportEvent& event : events_) {
         switch (event.type) {

@@ -102,8 +102,7 @@ private:
     double nextFlush_ = 0.0;
     double nextStateRelay_ = 0.0;
     bool unflushed_ = false;
-    double lastRead_ = 0.0;
-    // The clock at the poll whose events are being handled.
+    // The clock at the last poll, whose events are being handled.
     double now_ = 0.0;
     bool lastReadBusy_ = false;
     std::vector<TransportEvent> events_;
