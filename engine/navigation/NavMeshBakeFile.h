@@ -16,6 +16,10 @@ class NavMeshBakeFile {
 public:
     /// The format version; raise it whenever the file layout or the way meshes are built changes.
     static constexpr uint32_t kVersion = 1;
+    /// Where the baked mesh of a scene lives, relative to the content folder.
+    static std::string PathFor(std::string_view scene) {
+        return "navmesh/" + std::string(scene) + ".navmesh";
+    }
 
     /// The file's bytes for mesh data built from ground with the given hash.
     static std::vector<unsigned char> Encode(uint64_t groundHash,

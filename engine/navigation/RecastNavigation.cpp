@@ -48,8 +48,9 @@ public:
         if (!navigates_) {
             building_ = std::async(std::launch::deferred, [this, &scene] {
                 const NavMeshGround ground = NavMeshGround::Collect(scene, settings_);
-                // No walkable ground is no failure: such a scene simply has no mesh.
-                return ground.walkable == 0 || LoadBaked(scene, ground) || BuildFrom(ground);
+                // No walkable ground is no failure: such a scene simply has no mesh. Only scenes
+                // that navigate are baked.
+                return ground.walkable == 0 || BuildFrom(ground);
             });
             return;
         }
@@ -138,7 +139,7 @@ private:
     // naming the file when there is one that cannot stand for the build) otherwise.
     bool LoadBaked(Scene& scene, const NavMeshGround& ground) {
         const std::optional<std::filesystem::path> file =
-            scene.context().resources.Locate("navmesh/" + scene.name() + ".navmesh");
+            scene.context().resources.Locate(NavMeshBakeFile::PathFor(scene.name()));
         if (!file) return false;
         std::string problem = "cannot be read";
         if (std::optional<std::string> bytes = Resources::ReadFile(*file)) {
