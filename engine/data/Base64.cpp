@@ -1,15 +1,24 @@
-#include "game/core/Base64.h"
+#include "engine/data/Base64.h"
 
-namespace game {
+#include <algorithm>
+#include <array>
+
+namespace engine {
 namespace {
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotBase64 = 0xff;
 
-int ValueOf(char c) {
-    const auto position = kAlphabet.find(c);
-    return position == std::string_view::npos ? -1 : static_cast<int>(position);
+// The value of each character, so that long payloads (meshes' buffers) decode by table.
+constexpr std::array<std::uint8_t, 256> Values() {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNotBase64);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
+    return values;
 }
+constexpr std::array<std::uint8_t, 256> kValues = Values();
 
 }  // namespace
 
@@ -29,22 +38,25 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
+    // Padding stands only at the very end: one or two "=", anything else is not Base64.
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    const std::string_view body = text.substr(0, text.size() - padding);
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const std::size_t padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-        if (padding == 1 && text[i + 2] == '=') return std::nullopt;
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int value = k < 4 - padding ? ValueOf(text[i + k]) : 0;
-            if (value < 0) return std::nullopt;
-            group = group << 6 | static_cast<std::uint32_t>(value);
+    bytes.reserve(body.size() / 4 * 3 + 2);
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (char c : body) {
+        const std::uint8_t value = kValues[static_cast<unsigned char>(c)];
+        if (value == kNotBase64) return std::nullopt;
+        bits = bits << 6 | value;
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> held));
         }
-        for (std::size_t k = 0; k < 3 - padding; ++k)
-            bytes.push_back(static_cast<std::uint8_t>(group >> (16 - 8 * k)));
     }
     return bytes;
 }
 
-}  // namespace game
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 /// Standard Base64 (RFC 4648 alphabet, "=" padding).
 class Base64 {
@@ -18,4 +18,4 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,54 +1,23 @@
 #include "engine/render/GltfEmbeddedBuffer.h"
 
+#include "engine/data/Base64.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
 // The generic glTF reader decodes base64 one character at a time through string searches and
-// parses the long payload as a JSON string; cutting the payload out first and decoding it here
-// with a table leaves the reader only the small document and a ready buffer.
+// parses the long payload as a JSON string; cutting the payload out first and decoding it by
+// table leaves the reader only the small document and a ready buffer.
 
 constexpr std::string_view kDataUri = "\"data:";
 constexpr std::string_view kBufferMediaTypes[] = {"application/octet-stream;base64,",
                                                   "application/gltf-buffer;base64,"};
-constexpr uint8_t kNotBase64 = 0xff;
-
-constexpr std::array<uint8_t, 256> Base64Values() {
-    std::array<uint8_t, 256> values{};
-    for (uint8_t& value : values) value = kNotBase64;
-    constexpr std::string_view alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < alphabet.size(); ++i)
-        values[static_cast<unsigned char>(alphabet[i])] = static_cast<uint8_t>(i);
-    return values;
-}
-constexpr std::array<uint8_t, 256> kBase64Values = Base64Values();
-
-// Strict base64: the alphabet only, padding only at the end; nullopt otherwise.
-std::optional<std::string> DecodeBase64(std::string_view text) {
-    while (!text.empty() && text.back() == '=' && text.size() % 4 != 1) text.remove_suffix(1);
-    if (text.size() % 4 == 1) return std::nullopt;
-    std::string bytes(text.size() / 4 * 3 + (text.size() % 4 == 0 ? 0 : text.size() % 4 - 1), '\0');
-    char* out = bytes.data();
-    uint32_t bits = 0;
-    int held = 0;
-    for (char c : text) {
-        const uint8_t value = kBase64Values[static_cast<unsigned char>(c)];
-        if (value == kNotBase64) return std::nullopt;
-        bits = bits << 6 | value;
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            *out++ = static_cast<char>(bits >> held & 0xff);
-        }
-    }
-    return bytes;
-}
-
 // The length of a media type the payload starts with, or 0.
 size_t BufferMediaTypeLength(std::string_view afterData) {
     for (std::string_view type : kBufferMediaTypes)
@@ -77,7 +46,8 @@ std::optional<std::pair<size_t, size_t>> UriMember(const std::string& text, size
     if (colon == 0 || text[colon - 1] != ':') return std::nullopt;
     const size_t keyEnd = SkipSpaceBack(text, colon - 1);
     constexpr std::string_view key = "\"uri\"";
-    if (keyEnd < key.size() || std::string_view(text).substr(keyEnd - key.size(), key.size()) != key)
+    if (keyEnd < key.size() ||
+        std::string_view(text).substr(keyEnd - key.size(), key.size()) != key)
         return std::nullopt;
     const size_t start = keyEnd - key.size();
     const size_t before = SkipSpaceBack(text, start);
@@ -88,7 +58,8 @@ std::optional<std::pair<size_t, size_t>> UriMember(const std::string& text, size
 }
 
 void AppendWord(std::string& out, uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(word >> shift & 0xff));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>(word >> shift & 0xff));
 }
 
 void PadTo4(std::string& chunk, char fill) {
@@ -129,14 +100,14 @@ std::optional<RepackedGltf> RepackEmbeddedBuffer(const std::string& text) {
     if (!member) return std::nullopt;
     // An escape in the payload is not base64, so the string ends at the first quote.
     const size_t payload = typeStart + typeLength;
-    std::optional<std::string> bin =
-        DecodeBase64(std::string_view(text).substr(payload, closing - payload));
+    const std::optional<std::vector<uint8_t>> bin =
+        Base64::Decode(std::string_view(text).substr(payload, closing - payload));
     if (!bin || bin->empty()) return std::nullopt;
     std::string json;
     json.reserve(text.size() - (member->second - member->first));
     json.append(text, 0, member->first).append(text, member->second);
     const size_t bytes = bin->size();
-    return RepackedGltf{Container(std::move(json), std::move(*bin)), bytes};
+    return RepackedGltf{Container(std::move(json), std::string(bin->begin(), bin->end())), bytes};
 }
 
 }  // namespace engine

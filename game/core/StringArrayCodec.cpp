@@ -1,6 +1,6 @@
 #include "game/core/StringArrayCodec.h"
 
-#include "game/core/Base64.h"
+#include "engine/data/Base64.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ std::optional<std::string> StringArrayCodec::Encode(std::span<const std::string>
         header.push_back(static_cast<std::uint8_t>(entry.size()));
         bodyLength += entry.size();
     }
-    std::string stored = Base64::Encode(header);
+    std::string stored = engine::Base64::Encode(header);
     stored.reserve(stored.size() + 1 + bodyLength);
     stored += '|';
     for (const std::string& entry : entries) stored += entry;
@@ -22,7 +22,7 @@ std::optional<std::string> StringArrayCodec::Encode(std::span<const std::string>
 StringArrayCodec::Decoded StringArrayCodec::Decode(std::string_view stored) {
     const std::size_t separator = stored.find('|');
     if (separator == std::string_view::npos || separator < 4) return {{}, Problem::Corrupt};
-    const auto header = Base64::Decode(stored.substr(0, separator));
+    const auto header = engine::Base64::Decode(stored.substr(0, separator));
     if (!header || header->empty()) return {{}, Problem::Corrupt};
     if ((*header)[0] != StringArrayTypeCode) return {{}, Problem::NotStringArray};
     Decoded decoded;

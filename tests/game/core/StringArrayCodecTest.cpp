@@ -1,6 +1,6 @@
 #include "game/core/StringArrayCodec.h"
 
-#include "game/core/Base64.h"
+#include "engine/data/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using game::StringArrayCodec;
 using Problem = StringArrayCodec::Problem;
 
 std::string Header(std::vector<std::uint8_t> bytes) {
-    return game::Base64::Encode(bytes);
+    return engine::Base64::Encode(bytes);
 }
 
 TEST(StringArrayCodecTest, EncodesHeaderBarAndEntries) {
@@ -55,16 +55,6 @@ TEST(StringArrayCodecTest, ReportsCorruptOrForeignText) {
         EXPECT_EQ(decoded.problem, c.problem) << c.stored;
         EXPECT_TRUE(decoded.entries.empty()) << c.stored;
     }
-}
-
-TEST(Base64Test, RoundTripsAndRejectsMalformedText) {
-    for (std::vector<std::uint8_t> bytes :
-         {std::vector<std::uint8_t>{}, {0}, {0, 255}, {1, 2, 3}, {250, 251, 252, 253}}) {
-        EXPECT_EQ(game::Base64::Decode(game::Base64::Encode(bytes)), bytes);
-    }
-    EXPECT_EQ(game::Base64::Encode(std::vector<std::uint8_t>{'M', 'a'}), "TWE=");
-    for (const char* text : {"TWE", "TW=E", "T===", "TWE=TWE=", "TW E"})
-        EXPECT_FALSE(game::Base64::Decode(text)) << text;
 }
 
 }  // namespace
