@@ -24,10 +24,11 @@ struct NavMeshPath {
     std::vector<glm::vec3> corners;
 };
 
-/// The navigation mesh of one scene, built from its walkable colliders as they stand when the
-/// scene starts (the build itself waits for the first query), or read at once from the baked
-/// file content/navmesh/<scene>.navmesh when that was baked from the same ground. Agents reach
-/// it with scene().FindSystem<NavigationWorld>(); without it they stay put.
+/// The navigation mesh of one scene, built from its walkable colliders: for a scene that
+/// navigates, as they stand when it starts (read at once from the baked file
+/// content/navmesh/<scene>.navmesh when that was baked from the same ground), for any other as
+/// they stand at the first query. Agents reach it with scene().FindSystem<NavigationWorld>();
+/// without it they stay put.
 class NavigationWorld : public SceneSystem {
 public:
     /// Whether the scene has a mesh (building it now if it is still waiting).
