@@ -17,11 +17,12 @@ void Animator::Awake() {
         Route& route = routes_.emplace_back();
         route.to = StateIndex(t.to);
         if (!t.fromAny()) route.from = StateIndex(t.from);
-        std::vector<size_t>* from = route.from == Route::kAnyState ? &anyStateRoutes_
+        RouteList* from = route.from == Route::kAnyState ? &anyStateRoutes_
                                     : route.from >= 0
                                         ? &stateRoutes_[static_cast<size_t>(route.from)]
                                         : nullptr;
-        if (from) from->push_back(index);
+        if (from) from->all.push_back(index);
+        if (from && t.hasExitTime) from->timed.push_back(index);
         for (const AnimatorCondition& c : t.conditions) {
             auto found = values_.find(c.parameter);
             route.values.push_back(found == values_.end() ? nullptr : &found->second);
@@ -51,14 +52,12 @@ void Animator::Update() {
     settledWrites_ = parameterWrites_;
 }
 
-bool Animator::TakeFirst(const std::vector<size_t>& candidates, bool anyPass, double before,
-                         bool settled) {
+bool Animator::TakeFirst(const RouteList& routes, bool anyPass, double before, bool settled) {
     const size_t count = std::min(transitions.size(), routes_.size());
-    for (size_t i : candidates) {
+    // Settled, those without an exit time did not hold last frame and cannot now.
+    for (size_t i : settled ? routes.timed : routes.all) {
         if (i >= count) break;
         const AnimatorTransition& t = transitions[i];
-        // Settled, those without an exit time did not hold last frame and cannot now.
-        if (settled && !t.hasExitTime) continue;
         const Route& route = routes_[i];
         if (!Holds(t, route, before, seconds_)) continue;
         int target = route.to;

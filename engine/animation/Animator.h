@@ -101,17 +101,22 @@ private:
     int StateIndex(std::string_view name);
     bool Holds(const AnimatorTransition& transition, const Route& route, double before,
                double after) const;
-    // Tries transitions (indices into routes_, in order) and takes the first that holds.
-    bool TakeFirst(const std::vector<size_t>& candidates, bool anyPass, double before,
-                   bool settled);
+    // The transitions that can leave one state (indices into routes_, in order), and among them
+    // those with an exit time: the only ones worth trying while the parameters are settled.
+    struct RouteList {
+        std::vector<size_t> all;
+        std::vector<size_t> timed;
+    };
+    // Tries the transitions of a list that can hold now and takes the first that does.
+    bool TakeFirst(const RouteList& routes, bool anyPass, double before, bool settled);
     void Enter(int state, float fade, double startSeconds);
     void SetTriggerOperation(std::string name) { SetTrigger(name); }
     void PlayOperation(std::string state) { Play(state); }
 
     std::map<std::string, Value, std::less<>> values_;
     std::vector<Route> routes_;                     // parallel to transitions
-    std::vector<size_t> anyStateRoutes_;            // the transitions from any state
-    std::vector<std::vector<size_t>> stateRoutes_;  // the transitions from each state
+    RouteList anyStateRoutes_;            // the transitions from any state
+    std::vector<RouteList> stateRoutes_;  // the transitions from each state
     // Transitions without an exit time depend on the parameters and the state alone: once none
     // of them held, they are not tried again until a parameter is written or the state changes.
     uint64_t parameterWrites_ = 0;

@@ -24,7 +24,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Update() {
     if (voice_ == 0 && oneShots_.empty()) return;
-    AudioMixer& mixer = AudioMixer::Of(context());
+    AudioMixer& mixer = Mixer();
     double step =
         static_cast<double>(Component::time().unscaledDeltaTime()) * std::max(pitch, 0.0f);
     if (voice_ != 0) {
@@ -48,9 +48,15 @@ void AudioSource::Update() {
     std::erase_if(oneShots_, [](const OneShot& s) { return s.left <= kEndEpsilon; });
 }
 
+AudioMixer& AudioSource::Mixer() {
+    // The scene's mixer lives as long as its services, longer than any of its sources.
+    if (!mixer_) mixer_ = &AudioMixer::Of(context());
+    return *mixer_;
+}
+
 void AudioSource::OnDisable() {
     Stop();
-    AudioMixer& mixer = AudioMixer::Of(context());
+    AudioMixer& mixer = Mixer();
     for (const OneShot& shot : oneShots_) mixer.Stop(shot.voice);
     oneShots_.clear();
 }
@@ -58,18 +64,18 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
     if (!loaded_) return;
     Stop();
-    voice_ = AudioMixer::Of(context()).Start(loaded_, {Loudness(1), pitch, loop});
+    voice_ = Mixer().Start(loaded_, {Loudness(1), pitch, loop});
 }
 
 void AudioSource::PlayOneShot(std::string_view clipReference, float volumeScale) {
     auto shot = Load(clipReference);
     if (!shot || shot->samples.empty()) return;
-    int voice = AudioMixer::Of(context()).Start(shot, {Loudness(volumeScale), pitch, false});
+    int voice = Mixer().Start(shot, {Loudness(volumeScale), pitch, false});
     oneShots_.push_back(OneShot{voice, shot->length(), volumeScale});
 }
 
 void AudioSource::Stop() {
-    if (voice_ != 0) AudioMixer::Of(context()).Stop(voice_);
+    if (voice_ != 0) Mixer().Stop(voice_);
     voice_ = 0;
     position_ = 0;
 }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class AudioMixer;
+
 /// Plays sound clips from its object: one main clip (played, looped, stopped) and any number of
 /// one-shot sounds on top. It keeps its own timing in real seconds, so a headless run knows
 /// exactly when a sound ends.
@@ -63,9 +65,11 @@ private:
     };
 
     std::shared_ptr<const AudioClip> Load(std::string_view reference);
+    AudioMixer& Mixer();
     float Loudness(float scale) const;
     void PlayOneShotOperation(std::string reference) { PlayOneShot(reference); }
 
+    AudioMixer* mixer_ = nullptr;  // found at first use
     std::shared_ptr<const AudioClip> loaded_;
     bool loadedOnce_ = false;
     int voice_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/math/MatrixProduct.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -43,12 +44,13 @@ void Transform::MarkWorldDirty() {
 
 void Transform::RefreshWorld() const {
     if (!worldDirty_) return;
-    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                            glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1), localScale_);
+    const glm::mat4 local =
+        MatrixProduct(MatrixProduct(glm::translate(glm::mat4(1), localPosition_),
+                                    glm::mat4_cast(localRotation_)),
+                      glm::scale(glm::mat4(1), localScale_));
     if (parent_) {
         parent_->RefreshWorld();
-        world_ = parent_->world_ * local;
+        world_ = MatrixProduct(parent_->world_, local);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {

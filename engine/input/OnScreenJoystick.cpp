@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -107,10 +108,15 @@ void OnScreenJoystick::Unsubscribe(int id) {
 
 void OnScreenJoystick::Announce(JoystickEvent event) {
     std::erase_if(subscriptions_, [](const Subscription& s) { return !s.owner; });
-    // Listeners may unsubscribe while being called, so walk a copy.
-    std::vector<Subscription> current = subscriptions_;
+    // A listener may announce again: the inner announcement then walks a copy of its own.
+    std::vector<Subscription> current = std::move(announcing_);
+    current.clear();
+    std::copy_if(subscriptions_.begin(), subscriptions_.end(), std::back_inserter(current),
+                 [event](const Subscription& s) { return s.event == event; });
     for (const Subscription& s : current)
-        if (s.event == event && s.owner) s.listener(*this, axis_);
+        if (s.owner) s.listener(*this, axis_);
+    current.clear();
+    announcing_ = std::move(current);
 }
 
 void OnScreenJoystick::Describe(TypeBuilder& builder) {

@@ -90,6 +90,9 @@ private:
     bool dragging_ = false;
     glm::vec2 dragStart_{0, 0};
     std::vector<Subscription> subscriptions_;
+    // The listeners of the event being announced, copied because they may unsubscribe while
+    // being called; kept between announcements so that a frame allocates nothing.
+    std::vector<Subscription> announcing_;
     int nextId_ = 1;
 };
 
