@@ -65,15 +65,14 @@ bool ContactTracker::SameArrivalAsLastStep() const {
 }
 
 void ContactTracker::SortCurrent() {
-    // Manifolds mostly live on from step to step, and the same keys found in the same order sort
-    // into the same order: the last step's sorting serves again.
-    if (!SameArrivalAsLastStep()) {
-        sorted_.resize(current_.size());
-        std::iota(sorted_.begin(), sorted_.end(), 0u);
-        std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
-            return ContactKeyLess(current_[x], current_[y]);
-        });
-    }
+    sorted_.resize(current_.size());
+    std::iota(sorted_.begin(), sorted_.end(), 0u);
+    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
+        return ContactKeyLess(current_[x], current_[y]);
+    });
+}
+
+void ContactTracker::FoldDuplicates() {
     // The same two colliders seen in two manifolds make one pair: the first in sorted order.
     order_.clear();
     for (uint32_t index : sorted_) {
@@ -90,7 +89,27 @@ void ContactTracker::SortCurrent() {
 }
 
 void ContactTracker::Deliver() {
-    SortCurrent();
+    // Manifolds mostly live on from step to step. The same keys found in the same order sort
+    // into the same order, so the last step's sorting serves again, and every pair goes on.
+    bool sameArrival = SameArrivalAsLastStep();
+    if (!sameArrival) SortCurrent();
+    if (sameArrival && sorted_.size() == previousOrder_.size())
+        order_ = previousOrder_;  // no duplicates to fold
+    else
+        FoldDuplicates();
+    if (sameArrival) {
+        for (uint32_t index : order_) GoOn(current_[index], previous_[index]);
+    } else {
+        Merge();
+    }
+    // This step's pairs become the last step's; both lists keep their storage.
+    std::swap(current_, previous_);
+    std::swap(order_, previousOrder_);
+    current_.clear();
+    points_.clear();
+}
+
+void ContactTracker::Merge() {
     auto now = order_.begin();
     auto before = previousOrder_.begin();
     while (now != order_.end() || before != previousOrder_.end()) {
@@ -100,21 +119,18 @@ void ContactTracker::Deliver() {
         } else if (now == order_.end() || ContactKeyLess(previous_[*before], current_[*now])) {
             Notify(previous_[*before++], Phase::Exit);
         } else {
-            const Pair& pair = current_[*now++];
-            const Pair& last = previous_[*before++];
-            if (pair.trigger != last.trigger) {
-                Notify(last, Phase::Exit);
-                Notify(pair, Phase::Enter);
-            } else if (!pair.quiet) {
-                Notify(pair, Phase::Stay);
-            }
+            GoOn(current_[*now++], previous_[*before++]);
         }
     }
-    // This step's pairs become the last step's; both lists keep their storage.
-    std::swap(current_, previous_);
-    std::swap(order_, previousOrder_);
-    current_.clear();
-    points_.clear();
+}
+
+void ContactTracker::GoOn(const Pair& pair, const Pair& last) {
+    if (pair.trigger != last.trigger) {
+        Notify(last, Phase::Exit);
+        Notify(pair, Phase::Enter);
+    } else if (!pair.quiet) {
+        Notify(pair, Phase::Stay);
+    }
 }
 
 void ContactTracker::Notify(const Pair& pair, Phase phase) {

@@ -52,6 +52,9 @@ private:
     enum class Phase { Enter, Stay, Exit };
     bool SameArrivalAsLastStep() const;
     void SortCurrent();
+    void FoldDuplicates();
+    void Merge();
+    void GoOn(const Pair& pair, const Pair& last);
     void Notify(const Pair& pair, Phase phase);
     void NotifySide(Collider& self, const Handle<Rigidbody>& selfBody, Collider& other,
                     const Handle<Rigidbody>& otherBody, const Pair& pair, bool flip, Phase phase);
