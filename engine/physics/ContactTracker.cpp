@@ -40,15 +40,14 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& first, Rigidbody* firstBod
     // The points of one manifold arrive together: the last pair is usually the one asked for.
     if (!current_.empty() && current_.back().first == low && current_.back().second == high)
         return current_.back();
-    Pair& pair = current_.emplace_back();
-    pair.first = low;
-    pair.second = high;
-    pair.a = swapped ? second : first;
-    pair.b = swapped ? first : second;
-    pair.bodyA = swapped ? secondBody : firstBody;
-    pair.bodyB = swapped ? firstBody : secondBody;
-    pair.trigger = trigger;
-    return pair;
+    current_.push_back({.first = low,
+                        .second = high,
+                        .a = swapped ? second : first,
+                        .b = swapped ? first : second,
+                        .bodyA = swapped ? secondBody : firstBody,
+                        .bodyB = swapped ? firstBody : secondBody,
+                        .trigger = trigger});
+    return current_.back();
 }
 
 void ContactTracker::AddPoint(Pair& pair, const ContactPoint& point) {
