@@ -180,7 +180,7 @@ void ContactTracker::FillCollision(Collider& self, Collider& other,
     collision.thisCollider = &self;
     collision.rigidbody = otherBody.Get();
     collision.gameObject = &other.gameObject();
-    collision.transform = &other.transform();
+    collision.transform = &collision.gameObject->transform();
     collision.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
     auto points = points_.begin() + (phase == Phase::Exit ? 0 : pair.pointOffset);
     collision.contacts.assign(points, points + (phase == Phase::Exit ? 0 : pair.pointCount));
