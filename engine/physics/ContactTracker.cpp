@@ -4,12 +4,30 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine {
 namespace {
 
-bool KeyLess(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
+bool ContactKeyLess(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
     return x.first != y.first ? x.first < y.first : x.second < y.second;
+}
+
+bool SameContactKey(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
+    return x.first == y.first && x.second == y.second;
+}
+
+// Calls a callback on every component of the listeners that is not being destroyed. Index loop
+// with fresh lookups: callbacks may add components or destroy the listener.
+template <class Call>
+void CallContactListeners(const Handle<GameObject> (&listeners)[2], const Call& call) {
+    for (const Handle<GameObject>& listener : listeners) {
+        for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
+            if (i >= object->components().size()) break;
+            Component& component = *object->components()[i];
+            if (!component.IsBeingDestroyed()) call(component);
+        }
+    }
 }
 
 }  // namespace
@@ -22,15 +40,14 @@ ContactTracker::Pair& ContactTracker::Touch(Collider& first, Rigidbody* firstBod
     // The points of one manifold arrive together: the last pair is usually the one asked for.
     if (!current_.empty() && current_.back().first == low && current_.back().second == high)
         return current_.back();
-    Pair& pair = current_.emplace_back();
-    pair.first = low;
-    pair.second = high;
-    pair.a = swapped ? second : first;
-    pair.b = swapped ? first : second;
-    pair.bodyA = swapped ? secondBody : firstBody;
-    pair.bodyB = swapped ? firstBody : secondBody;
-    pair.trigger = trigger;
-    return pair;
+    current_.push_back({.first = low,
+                        .second = high,
+                        .a = swapped ? second : first,
+                        .b = swapped ? first : second,
+                        .bodyA = swapped ? secondBody : firstBody,
+                        .bodyB = swapped ? firstBody : secondBody,
+                        .trigger = trigger});
+    return current_.back();
 }
 
 void ContactTracker::AddPoint(Pair& pair, const ContactPoint& point) {
@@ -41,39 +58,78 @@ void ContactTracker::AddPoint(Pair& pair, const ContactPoint& point) {
     ++pair.pointCount;
 }
 
-void ContactTracker::Deliver() {
-    std::vector<Pair> current = std::move(current_);
-    std::vector<Pair> previous = std::move(previous_);
-    std::sort(current.begin(), current.end(), KeyLess);
-    // The same two colliders seen in two manifolds make one pair.
-    auto last = std::unique(current.begin(), current.end(), [](Pair& kept, const Pair& extra) {
-        if (kept.first != extra.first || kept.second != extra.second) return false;
-        kept.quiet = kept.quiet && extra.quiet;
-        return true;
+bool ContactTracker::SameArrivalAsLastStep() const {
+    return std::equal(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
+                      SameContactKey);
+}
+
+void ContactTracker::SortCurrent() {
+    sorted_.resize(current_.size());
+    std::iota(sorted_.begin(), sorted_.end(), 0u);
+    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
+        return ContactKeyLess(current_[x], current_[y]);
     });
-    current.erase(last, current.end());
-    auto now = current.begin();
-    auto before = previous.begin();
-    while (now != current.end() || before != previous.end()) {
-        if (before == previous.end() || (now != current.end() && KeyLess(*now, *before))) {
-            Notify(*now++, Phase::Enter);
-        } else if (now == current.end() || KeyLess(*before, *now)) {
-            Notify(*before++, Phase::Exit);
-        } else {
-            if (now->trigger != before->trigger) {
-                Notify(*before, Phase::Exit);
-                Notify(*now, Phase::Enter);
-            } else if (!now->quiet) {
-                Notify(*now, Phase::Stay);
+}
+
+void ContactTracker::FoldDuplicates() {
+    // The same two colliders seen in two manifolds make one pair: the first in sorted order.
+    order_.clear();
+    for (uint32_t index : sorted_) {
+        Pair& pair = current_[index];
+        if (!order_.empty()) {
+            Pair& kept = current_[order_.back()];
+            if (SameContactKey(kept, pair)) {
+                kept.quiet = kept.quiet && pair.quiet;
+                continue;
             }
-            ++now;
-            ++before;
+        }
+        order_.push_back(index);
+    }
+}
+
+void ContactTracker::Deliver() {
+    // Manifolds mostly live on from step to step. The same keys found in the same order sort
+    // into the same order, so the last step's sorting serves again, and every pair goes on.
+    bool sameArrival = SameArrivalAsLastStep();
+    if (!sameArrival) SortCurrent();
+    if (sameArrival && sorted_.size() == previousOrder_.size())
+        order_ = previousOrder_;  // no duplicates to fold
+    else
+        FoldDuplicates();
+    if (sameArrival) {
+        for (uint32_t index : order_) GoOn(current_[index], previous_[index]);
+    } else {
+        Merge();
+    }
+    // This step's pairs become the last step's; both lists keep their storage.
+    std::swap(current_, previous_);
+    std::swap(order_, previousOrder_);
+    current_.clear();
+    points_.clear();
+}
+
+void ContactTracker::Merge() {
+    auto now = order_.begin();
+    auto before = previousOrder_.begin();
+    while (now != order_.end() || before != previousOrder_.end()) {
+        if (before == previousOrder_.end() ||
+            (now != order_.end() && ContactKeyLess(current_[*now], previous_[*before]))) {
+            Notify(current_[*now++], Phase::Enter);
+        } else if (now == order_.end() || ContactKeyLess(previous_[*before], current_[*now])) {
+            Notify(previous_[*before++], Phase::Exit);
+        } else {
+            GoOn(current_[*now++], previous_[*before++]);
         }
     }
-    previous_ = std::move(current);
-    previous.clear();
-    points_.clear();
-    current_ = std::move(previous);  // keeps its storage for the next step
+}
+
+void ContactTracker::GoOn(const Pair& pair, const Pair& last) {
+    if (pair.trigger != last.trigger) {
+        Notify(last, Phase::Exit);
+        Notify(pair, Phase::Enter);
+    } else if (!pair.quiet) {
+        Notify(pair, Phase::Stay);
+    }
 }
 
 void ContactTracker::Notify(const Pair& pair, Phase phase) {
@@ -89,38 +145,47 @@ void ContactTracker::Notify(const Pair& pair, Phase phase) {
 void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBody, Collider& other,
                                 const Handle<Rigidbody>& otherBody, const Pair& pair, bool flip,
                                 Phase phase) {
+    // The collider's own object hears of it, and its rigid body's object when that is a parent.
+    Handle<GameObject> listeners[2] = {self.gameObject(), {}};
+    if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
+        listeners[1] = body->gameObject();
+    if (pair.trigger) {
+        switch (phase) {
+        case Phase::Enter:
+            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerEnter(other); });
+        case Phase::Stay:
+            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerStay(other); });
+        case Phase::Exit:
+            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerExit(other); });
+        }
+    }
+    FillCollision(self, other, otherBody, pair, flip, phase);
+    const Collision& collision = scratch_;
+    switch (phase) {
+    case Phase::Enter:
+        return CallContactListeners(listeners,
+                                    [&](Component& c) { c.OnCollisionEnter(collision); });
+    case Phase::Stay:
+        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionStay(collision); });
+    case Phase::Exit:
+        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionExit(collision); });
+    }
+}
+
+void ContactTracker::FillCollision(Collider& self, Collider& other,
+                                   const Handle<Rigidbody>& otherBody, const Pair& pair, bool flip,
+                                   Phase phase) {
     Collision& collision = scratch_;
     collision.collider = &other;
     collision.thisCollider = &self;
     collision.rigidbody = otherBody.Get();
     collision.gameObject = &other.gameObject();
-    collision.transform = &other.transform();
+    collision.transform = &collision.gameObject->transform();
     collision.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
     auto points = points_.begin() + (phase == Phase::Exit ? 0 : pair.pointOffset);
     collision.contacts.assign(points, points + (phase == Phase::Exit ? 0 : pair.pointCount));
     if (flip)
         for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
-    // The collider's own object hears of it, and its rigid body's object when that is a parent.
-    Handle<GameObject> listeners[2] = {self.gameObject(), {}};
-    if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
-        listeners[1] = body->gameObject();
-    for (const Handle<GameObject>& listener : listeners) {
-        // Index loop with fresh lookups: callbacks may add components or destroy the listener.
-        for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
-            if (i >= object->components().size()) break;
-            Component& component = *object->components()[i];
-            if (component.IsBeingDestroyed()) continue;
-            if (pair.trigger) {
-                if (phase == Phase::Enter) component.OnTriggerEnter(other);
-                if (phase == Phase::Stay) component.OnTriggerStay(other);
-                if (phase == Phase::Exit) component.OnTriggerExit(other);
-            } else {
-                if (phase == Phase::Enter) component.OnCollisionEnter(collision);
-                if (phase == Phase::Stay) component.OnCollisionStay(collision);
-                if (phase == Phase::Exit) component.OnCollisionExit(collision);
-            }
-        }
-    }
 }
 
 }  // namespace engine

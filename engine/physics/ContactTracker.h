@@ -50,12 +50,22 @@ public:
 
 private:
     enum class Phase { Enter, Stay, Exit };
+    bool SameArrivalAsLastStep() const;
+    void SortCurrent();
+    void FoldDuplicates();
+    void Merge();
+    void GoOn(const Pair& pair, const Pair& last);
     void Notify(const Pair& pair, Phase phase);
     void NotifySide(Collider& self, const Handle<Rigidbody>& selfBody, Collider& other,
                     const Handle<Rigidbody>& otherBody, const Pair& pair, bool flip, Phase phase);
+    void FillCollision(Collider& self, Collider& other, const Handle<Rigidbody>& otherBody,
+                       const Pair& pair, bool flip, Phase phase);
 
-    std::vector<Pair> current_;
-    std::vector<Pair> previous_;
+    std::vector<Pair> current_;   // this step's pairs, in the order the physics world found them
+    std::vector<Pair> previous_;  // the last step's pairs, in the order they were found
+    // Indices into current_ by key (kept between steps: the same arrival order sorts the same),
+    // and the indices of this step's and the last step's distinct pairs in delivery order.
+    std::vector<uint32_t> sorted_, order_, previousOrder_;
     std::vector<ContactPoint> points_;  // this step's contact points, pair by pair
     Collision scratch_;  // reused so that contact lists keep their storage between calls
 };
