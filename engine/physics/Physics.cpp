@@ -36,6 +36,14 @@ std::optional<RaycastHit> Physics::SphereCast(const Scene& scene, glm::vec3 orig
     return world->SphereCast(origin, radius, direction, maxDistance, layerMask, hitTriggers);
 }
 
+std::optional<float> Physics::SphereCastTop(const Scene& scene, glm::vec3 origin, float radius,
+                                            glm::vec3 direction, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
+    PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return std::nullopt;
+    return world->SphereCastTop(origin, radius, direction, maxDistance, layerMask, hitTriggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Scene& scene, glm::vec3 center, float radius,
                                               int layerMask, bool hitTriggers) {
     PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();
