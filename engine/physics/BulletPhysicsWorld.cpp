@@ -301,15 +301,6 @@ bool ReportsWorldHits(const btCollisionShape& shape) {
     return true;
 }
 
-// The highest a sweep's hit on an object can lie: the top of its bounds, or infinity when its
-// hits are not reported in world space.
-float HitTop(const btCollisionObject& object) {
-    const btCollisionShape& shape = *object.getCollisionShape();
-    if (!ReportsWorldHits(shape)) return std::numeric_limits<float>::infinity();
-    btVector3 min, max;
-    shape.getAabb(object.getWorldTransform(), min, max);
-    return max.y();
-}
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, QueryFilter filter)
@@ -373,9 +364,9 @@ public:
         for (Record* record : bodies_) {
             if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
+            if (!body || body->Interpolation != RigidbodyInterpolation::Interpolate) continue;
             GameObject* owner = record->owner.Get();
-            if (!owner || !body || body->Interpolation != RigidbodyInterpolation::Interpolate)
-                continue;
+            if (!owner) continue;
             const btTransform& now = record->rigid->getWorldTransform();
             WriteTransform(*record, *owner,
                            glm::mix(record->previousPosition, ToGlm(now.getOrigin()), alpha),
@@ -521,7 +512,7 @@ public:
         // Most sweeps pass through open space, where looking for anything in their way at all
         // costs a fraction of Bullet's own search along the path.
         bool anything = false;
-        ForEachInSweep(*sweep, radius, filter, [&](const btCollisionObject&) {
+        ForEachInSweep(*sweep, radius, filter, [&](const btCollisionObject&, btScalar) {
             anything = true;
             return false;
         });
@@ -539,11 +530,15 @@ public:
         std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
         if (!sweep) return std::nullopt;
         std::optional<float> top;
-        ForEachInSweep(*sweep, radius, {layerMask, hitTriggers}, [&](const btCollisionObject& object) {
-            const float objectTop = HitTop(object);
-            top = std::max(top.value_or(objectTop), objectTop);
-            return true;
-        });
+        ForEachInSweep(*sweep, radius, {layerMask, hitTriggers},
+                       [&](const btCollisionObject& object, btScalar boundsTop) {
+                           // A mesh's hits are not bounded so (see ReportsWorldHits).
+                           const float objectTop = ReportsWorldHits(*object.getCollisionShape())
+                                                       ? boundsTop
+                                                       : std::numeric_limits<float>::infinity();
+                           top = std::max(top.value_or(objectTop), objectTop);
+                           return true;
+                       });
         return top;
     }
 
@@ -586,10 +581,11 @@ private:
                                  ToBt(origin + direction * maxDistance))};
     }
 
-    // Calls visit (until it returns false) for each object the filter accepts that a sphere's
-    // sweep could meet. Bullet's sweep tests the boxes of its trees along the segment, widened
-    // by the sphere: all of them overlap the box around both ends, widened a little more here
-    // for the rounding of that test.
+    // Calls visit(object, top of its bounds), until it returns false, for each object the
+    // filter accepts that a sphere's sweep could meet. Bullet's sweep tests the boxes of its
+    // trees along the segment, widened by the sphere, and can only hit a shape that comes
+    // within a millimetre of the sphere: all of those, and the shape's own bounds, overlap the
+    // box around both ends, widened a little more here for the rounding of those tests.
     template <class Visit>
     void ForEachInSweep(const Sweep& sweep, float radius, QueryFilter filter, Visit visit) {
         const btScalar reach = radius * btScalar(1.01) + btScalar(0.01);
@@ -597,8 +593,9 @@ private:
         btVector3 max = min;
         min.setMin(sweep.to.getOrigin());
         max.setMax(sweep.to.getOrigin());
-        const btDbvtVolume box = btDbvtVolume::FromMM(min - btVector3(reach, reach, reach),
-                                                     max + btVector3(reach, reach, reach));
+        min -= btVector3(reach, reach, reach);
+        max += btVector3(reach, reach, reach);
+        const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
         for (const btDbvt& tree : broadphase_.m_sets) {
             if (!tree.m_root) continue;
             walk_.assign(1, tree.m_root);
@@ -613,7 +610,14 @@ private:
                 }
                 const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
                 const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                if (filter.Accept(object) && !visit(*object)) return;
+                if (!filter.Accept(object)) continue;
+                // The tree's boxes of moving bodies are grown ahead of their motion.
+                btVector3 objectMin, objectMax;
+                object->getCollisionShape()->getAabb(object->getWorldTransform(), objectMin,
+                                                     objectMax);
+                if (TestAabbAgainstAabb2(objectMin, objectMax, min, max) &&
+                    !visit(*object, objectMax.y()))
+                    return;
             }
         }
     }
