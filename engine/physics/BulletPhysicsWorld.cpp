@@ -597,15 +597,15 @@ private:
         max += btVector3(reach, reach, reach);
         const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
         for (const btDbvt& tree : broadphase_.m_sets) {
-            if (!tree.m_root) continue;
+            if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
+            // Only nodes that overlap the box are kept to visit.
             walk_.assign(1, tree.m_root);
             while (!walk_.empty()) {
                 const btDbvtNode* node = walk_.back();
                 walk_.pop_back();
-                if (!Intersect(node->volume, box)) continue;
                 if (node->isinternal()) {
-                    walk_.push_back(node->childs[0]);
-                    walk_.push_back(node->childs[1]);
+                    for (const btDbvtNode* child : node->childs)
+                        if (Intersect(child->volume, box)) walk_.push_back(child);
                     continue;
                 }
                 const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
