@@ -206,11 +206,15 @@ TEST(PhysicsQueries, SphereCastTopBoundsEveryHitOfTheSameCast) {
         }
         ASSERT_TRUE(top);
         // Bounds are a little larger than shapes (a box's collision margin is inside it).
-        if (std::isinf(c.top))
+        if (std::isinf(c.top)) {
             EXPECT_EQ(*top, c.top);
-        else
+        } else {
             EXPECT_NEAR(*top, c.top, 0.05f);
-        if (hit) EXPECT_LE(hit->point.y, *top);
+        }
+        // Every case hits something, no higher than the top up to the rounding of a hit
+        // point onto the surface.
+        ASSERT_TRUE(hit);
+        EXPECT_LE(hit->point.y, *top + 1e-3f);
     }
     EXPECT_FALSE(Physics::SphereCastTop(scene, {0, 1, 0}, 0, {0, -1, 0}, 1));
     EXPECT_FALSE(Physics::SphereCastTop(scene, {0, 1, 0}, 0.3f, {0, 0, 0}, 1));
