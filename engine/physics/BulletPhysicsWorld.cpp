@@ -301,7 +301,6 @@ bool ReportsWorldHits(const btCollisionShape& shape) {
     return true;
 }
 
-
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, QueryFilter filter)
         : probe(probe), filter(filter) {}

@@ -21,7 +21,8 @@ namespace {
 constexpr uint8_t kFreezeRotation = 8 | 16 | 32;
 // A rise smaller than this is the body settling on the floor, not a step.
 constexpr float kLeastStep = 0.05f;
-// More than a hit point can lie outside the bounds of the shape it is on through rounding.
+// More than a sweep's hit point can lie above the bounds of the shape it is on (a sweep
+// passing within a millimetre counts as a hit, and the point is rounded).
 constexpr float kBoundsSlack = 0.01f;
 
 }  // namespace
