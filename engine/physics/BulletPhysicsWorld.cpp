@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace engine {
@@ -151,12 +152,30 @@ private:
 class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Objects change between static, kinematic and dynamic only while out of the world (their
+    // flags are set before they are added), so the dynamic ones are listed again only after
+    // the world's objects change.
+    void addCollisionObject(btCollisionObject* object,
+                            int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^
+                                       btBroadphaseProxy::StaticFilter) override {
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+        dynamicListed_ = false;
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+        dynamicListed_ = false;
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+        dynamicListed_ = false;
+    }
+
     void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* object = m_collisionObjects[i];
-            if (object->isActive() && !object->isStaticOrKinematicObject())
-                updateSingleAabb(object);
-        }
+        if (!dynamicListed_) ListDynamic();
+        for (btCollisionObject* object : dynamic_)
+            if (object->isActive()) updateSingleAabb(object);
     }
 
     // Damps and predicts the motion of the dynamic bodies that are awake or still moving. A
@@ -177,6 +196,18 @@ private:
         return body.getActivationState() == ISLAND_SLEEPING &&
                body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero();
     }
+
+    // The dynamic objects in the order of the world's list, the order Bullet's own pass takes.
+    void ListDynamic() {
+        dynamic_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); ++i)
+            if (!m_collisionObjects[i]->isStaticOrKinematicObject())
+                dynamic_.push_back(m_collisionObjects[i]);
+        dynamicListed_ = true;
+    }
+
+    std::vector<btCollisionObject*> dynamic_;
+    bool dynamicListed_ = false;
 };
 
 // The user index of a Bullet object: its layer, plus a bit for triggers; query probes keep -1.
@@ -259,6 +290,17 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     Hit hit;
 };
 
+// Whether Bullet reports a sweep's hits on a shape in world space: so on convex shapes and on
+// compounds of them, while a triangle mesh reports them in its own frame.
+bool ReportsWorldHits(const btCollisionShape& shape) {
+    if (shape.isConvex()) return true;
+    if (!shape.isCompound()) return false;
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        if (!ReportsWorldHits(*compound.getChildShape(i))) return false;
+    return true;
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, QueryFilter filter)
         : probe(probe), filter(filter) {}
@@ -321,9 +363,9 @@ public:
         for (Record* record : bodies_) {
             if (!record->dynamic()) continue;
             Rigidbody* body = record->body.Get();
+            if (!body || body->Interpolation != RigidbodyInterpolation::Interpolate) continue;
             GameObject* owner = record->owner.Get();
-            if (!owner || !body || body->Interpolation != RigidbodyInterpolation::Interpolate)
-                continue;
+            if (!owner) continue;
             const btTransform& now = record->rigid->getWorldTransform();
             WriteTransform(*record, *owner,
                            glm::mix(record->previousPosition, ToGlm(now.getOrigin()), alpha),
@@ -463,16 +505,40 @@ public:
     std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                          float maxDistance, int layerMask,
                                          bool hitTriggers) override {
-        if (!ValidRay(origin, direction, maxDistance) || !(radius > 0)) return std::nullopt;
-        ProcessDirty();
-        direction = glm::normalize(direction);
+        std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
+        if (!sweep) return std::nullopt;
+        const QueryFilter filter{layerMask, hitTriggers};
+        // Most sweeps pass through open space, where looking for anything in their way at all
+        // costs a fraction of Bullet's own search along the path.
+        bool anything = false;
+        ForEachInSweep(*sweep, radius, filter, [&](const btCollisionObject&, btScalar) {
+            anything = true;
+            return false;
+        });
+        if (!anything) return std::nullopt;
         btSphereShape sphere(radius);
-        btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-        btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
-        SweepCallback callback({layerMask, hitTriggers});
-        world_.convexSweepTest(&sphere, from, to, callback);
+        SweepCallback callback(filter);
+        world_.convexSweepTest(&sphere, sweep->from, sweep->to, callback);
         if (!callback.hasHit()) return std::nullopt;
         return MakeHit(callback.hit, maxDistance);
+    }
+
+    std::optional<float> SphereCastTop(glm::vec3 origin, float radius, glm::vec3 direction,
+                                       float maxDistance, int layerMask,
+                                       bool hitTriggers) override {
+        std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, maxDistance);
+        if (!sweep) return std::nullopt;
+        std::optional<float> top;
+        ForEachInSweep(*sweep, radius, {layerMask, hitTriggers},
+                       [&](const btCollisionObject& object, btScalar boundsTop) {
+                           // A mesh's hits are not bounded so (see ReportsWorldHits).
+                           const float objectTop = ReportsWorldHits(*object.getCollisionShape())
+                                                       ? boundsTop
+                                                       : std::numeric_limits<float>::infinity();
+                           top = std::max(top.value_or(objectTop), objectTop);
+                           return true;
+                       });
+        return top;
     }
 
     std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask,
@@ -497,6 +563,62 @@ private:
     static bool ValidRay(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
         return Finite(origin) && Finite(direction) && glm::length(direction) > 1e-9f &&
                maxDistance > 0 && !std::isnan(maxDistance);
+    }
+
+    struct Sweep {
+        btTransform from, to;
+    };
+
+    // The ends of a sphere's sweep, after bringing the bodies up to date; nullopt when invalid.
+    std::optional<Sweep> MakeSweep(glm::vec3 origin, float radius, glm::vec3 direction,
+                                   float maxDistance) {
+        if (!ValidRay(origin, direction, maxDistance) || !(radius > 0)) return std::nullopt;
+        ProcessDirty();
+        direction = glm::normalize(direction);
+        return Sweep{btTransform(btQuaternion::getIdentity(), ToBt(origin)),
+                     btTransform(btQuaternion::getIdentity(),
+                                 ToBt(origin + direction * maxDistance))};
+    }
+
+    // Calls visit(object, top of its bounds), until it returns false, for each object the
+    // filter accepts that a sphere's sweep could meet. Bullet's sweep tests the boxes of its
+    // trees along the segment, widened by the sphere, and can only hit a shape that comes
+    // within a millimetre of the sphere: all of those, and the shape's own bounds, overlap the
+    // box around both ends, widened a little more here for the rounding of those tests.
+    template <class Visit>
+    void ForEachInSweep(const Sweep& sweep, float radius, QueryFilter filter, Visit visit) {
+        const btScalar reach = radius * btScalar(1.01) + btScalar(0.01);
+        btVector3 min = sweep.from.getOrigin();
+        btVector3 max = min;
+        min.setMin(sweep.to.getOrigin());
+        max.setMax(sweep.to.getOrigin());
+        min -= btVector3(reach, reach, reach);
+        max += btVector3(reach, reach, reach);
+        const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+        for (const btDbvt& tree : broadphase_.m_sets) {
+            if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
+            // Only nodes that overlap the box are kept to visit.
+            walk_.assign(1, tree.m_root);
+            while (!walk_.empty()) {
+                const btDbvtNode* node = walk_.back();
+                walk_.pop_back();
+                if (node->isinternal()) {
+                    for (const btDbvtNode* child : node->childs)
+                        if (Intersect(child->volume, box)) walk_.push_back(child);
+                    continue;
+                }
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                if (!filter.Accept(object)) continue;
+                // The tree's boxes of moving bodies are grown ahead of their motion.
+                btVector3 objectMin, objectMax;
+                object->getCollisionShape()->getAabb(object->getWorldTransform(), objectMin,
+                                                     objectMax);
+                if (TestAabbAgainstAabb2(objectMin, objectMax, min, max) &&
+                    !visit(*object, objectMax.y()))
+                    return;
+            }
+        }
     }
 
     struct Segment {
@@ -773,16 +895,26 @@ private:
 
     // Gives Bullet the rigid body's current field values when they changed.
     void ApplySettings(Record& record) {
-        Rigidbody* body = record.body.Get();
-        if (!body) return;
-        Applied now{body->Mass > 0 && std::isfinite(body->Mass) ? body->Mass : record.applied.mass,
-                    body->Drag,
-                    body->AngularDrag,
-                    body->UseGravity,
-                    body->IsKinematic,
-                    body->Constraints,
+        if (const Rigidbody* body = record.body.Get()) ApplySettings(record, *body);
+    }
+
+    // The same for the record's body component, already looked up. Checked for every body in
+    // every step, so the check stays apart from the costly rebuild.
+    void ApplySettings(Record& record, const Rigidbody& body) {
+        Applied now{body.Mass > 0 && std::isfinite(body.Mass) ? body.Mass : record.applied.mass,
+                    body.Drag,
+                    body.AngularDrag,
+                    body.UseGravity,
+                    body.IsKinematic,
+                    body.Constraints,
                     gravity()};
         if (record.inWorld && now == record.applied) return;
+        RebuildBody(record, now);
+    }
+
+    // Takes the rigid body out of Bullet's world and adds it back with new settings (kept out
+    // of line, so that the check above stays small enough to inline into the step).
+    [[gnu::noinline]] void RebuildBody(Record& record, const Applied& now) {
         btRigidBody& rigid = *record.rigid;
         if (record.inWorld) world_.removeRigidBody(&rigid);
         int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -837,14 +969,14 @@ private:
             record.layer = owner->layer;
             for (Part* part : record.parts()) Tag(*part->object, record.layer, part->trigger);
         }
-        if (record.rigid) ApplySettings(record);
+        Rigidbody* body = record.rigid ? record.body.Get() : nullptr;
+        if (body) ApplySettings(record, *body);
         if (owner->components().size() != record.heardCount) {
             record.heard = Heard(record);
             record.heardCount = owner->components().size();
         }
         bool awake = Awake(record);
         record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
-        Rigidbody* body = record.rigid ? record.body.Get() : nullptr;
         if (body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
             const btTransform& now = record.rigid->getWorldTransform();
             record.previousPosition = ToGlm(now.getOrigin());
@@ -1013,6 +1145,7 @@ private:
     std::vector<btCollisionObject*> newStatics_;  // built in this rebuild, not yet added
     std::vector<BulletShapes::Entry> solidEntries_, triggerEntries_;
     std::unordered_map<GameObject*, std::pair<btVector3, btVector3>> kept_;
+    std::vector<const btDbvtNode*> walk_;  // the nodes left to visit in a box query
     ContactTracker contacts_;
 };
 

@@ -33,6 +33,11 @@ struct Physics {
                                                 glm::vec3 direction, float maxDistance,
                                                 int layerMask = LayerMask::kAll,
                                                 bool hitTriggers = true);
+    /// The highest a hit of the same SphereCast can lie (see PhysicsWorld::SphereCastTop).
+    static std::optional<float> SphereCastTop(const Scene& scene, glm::vec3 origin, float radius,
+                                              glm::vec3 direction, float maxDistance,
+                                              int layerMask = LayerMask::kAll,
+                                              bool hitTriggers = true);
     /// Every collider overlapping a sphere.
     static std::vector<Collider*> OverlapSphere(const Scene& scene, glm::vec3 center, float radius,
                                                 int layerMask = LayerMask::kAll,

@@ -62,6 +62,13 @@ public:
                                                  glm::vec3 direction, float maxDistance,
                                                  int layerMask = LayerMask::kAll,
                                                  bool hitTriggers = true) = 0;
+    /// How high the hit of the same SphereCast can lie at most: the top of the bounds of
+    /// everything the sweep could meet (infinity when that cannot be told), or nullopt when the
+    /// sweep meets nothing. Much cheaper than the cast: a caller that only acts on high hits
+    /// skips the cast when this is low.
+    virtual std::optional<float> SphereCastTop(glm::vec3 origin, float radius, glm::vec3 direction,
+                                               float maxDistance, int layerMask = LayerMask::kAll,
+                                               bool hitTriggers = true) = 0;
     /// Every collider overlapping a sphere, in a stable order.
     virtual std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius,
                                                  int layerMask = LayerMask::kAll,

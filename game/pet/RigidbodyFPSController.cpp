@@ -21,6 +21,9 @@ namespace {
 constexpr uint8_t kFreezeRotation = 8 | 16 | 32;
 // A rise smaller than this is the body settling on the floor, not a step.
 constexpr float kLeastStep = 0.05f;
+// More than a sweep's hit point can lie above the bounds of the shape it is on (a sweep
+// passing within a millimetre counts as a hit, and the point is rounded).
+constexpr float kBoundsSlack = 0.01f;
 
 }  // namespace
 
@@ -177,7 +180,7 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
     const bool rising = body && body->velocity().y > 0.5f;
     glm::vec3 probe = position + offset;
     probe.y = bottom + stepHeight + radius;
-    if (!rising) {
+    if (!rising && StepMayLieBelow(probe, radius, bottom)) {
         if (auto below = engine::Physics::SphereCast(scene(), probe, radius, glm::vec3(0, -1, 0),
                                                      stepHeight + skinWidth, mask, false)) {
             const float rise = below->point.y - bottom;
@@ -189,6 +192,16 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
     }
     if (position != transform().position()) transform().SetPosition(position);
     guardedPosition_ = position;
+}
+
+// Whether the probe below may hit something high enough to be a step. Mostly the pet walks
+// on open floor, where everything the probe could reach is the floor itself, and the costly
+// cast that could only find it is not made.
+bool RigidbodyFPSController::StepMayLieBelow(glm::vec3 probe, float radius, float bottom) const {
+    const std::optional<float> top =
+        engine::Physics::SphereCastTop(scene(), probe, radius, glm::vec3(0, -1, 0),
+                                       stepHeight + skinWidth, BlockingMask(), false);
+    return top && *top - bottom > kLeastStep - kBoundsSlack;
 }
 
 // A fast body (a long fall, a strong push) could pass a thin floor or wall within one step, so

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -144,3 +146,76 @@ TEST(PhysicsQueries, FindNothingWithoutAWorld) {
 }
 
 }  // namespace
+
+// A floor, a step on it, a turned crate, a body whose child carries its box, a trigger, a box on
+// layer 5 and a mesh plane, spread along +x.
+constexpr const char* kBounds = R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "Size": [40, 1, 4]}]},
+    {"name": "Step", "position": [-4, 0.1, 0], "components": [
+        {"type": "BoxCollider", "Size": [1, 0.2, 1]}]},
+    {"name": "Crate", "position": [0, 0.5, 0], "rotation": [0, 0, 45],
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "Cart", "position": [4, 0.5, 0], "components": [
+        {"type": "Rigidbody", "IsKinematic": true}],
+     "children": [{"name": "Load", "position": [0, 0.25, 0], "components": [
+        {"type": "BoxCollider", "Size": [1, 0.5, 1]}]}]},
+    {"name": "Zone", "position": [8, 1, 0], "components": [
+        {"type": "BoxCollider", "IsTrigger": true}]},
+    {"name": "Other", "layer": 5, "position": [12, 1, 0], "components": [
+        {"type": "BoxCollider"}]},
+    {"name": "Plane", "position": [30, 1, 0], "components": [
+        {"type": "MeshCollider", "Mesh": "primitive:plane"}]}]})";
+
+TEST(PhysicsQueries, SphereCastTopBoundsEveryHitOfTheSameCast) {
+    SceneHarness h(kBounds);
+    const engine::Scene& scene = h.scene();
+    struct Case {
+        const char* what;
+        glm::vec3 origin;
+        int layerMask;
+        bool hitTriggers;
+        float top;  // the expected top; NaN: nothing to meet
+    };
+    const float nothing = std::nanf("");
+    const float unbounded = std::numeric_limits<float>::infinity();
+    const float crateTop = 0.5f + std::sqrt(0.5f);
+    const std::vector<Case> cases = {
+        {"open floor", {-8, 0.6f, 0}, LayerMask::kAll, false, 0},
+        {"step on the floor", {-4, 0.6f, 0}, LayerMask::kAll, false, 0.2f},
+        {"turned crate", {0, 1.6f, 0}, LayerMask::kAll, false, crateTop},
+        {"box on a body's child", {4, 1.6f, 0}, LayerMask::kAll, false, 1},
+        {"trigger left out", {8, 2.2f, 0}, LayerMask::kAll, false, nothing},
+        {"trigger counted", {8, 2.2f, 0}, LayerMask::kAll, true, 1.5f},
+        {"layer left out", {12, 2.2f, 0}, ~LayerMask::Of(5), false, nothing},
+        {"layer counted", {12, 2.2f, 0}, LayerMask::kAll, false, 1.5f},
+        {"mesh", {30, 1.6f, 0}, LayerMask::kAll, false, unbounded},
+        {"above everything", {0, 9, 0}, LayerMask::kAll, true, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const glm::vec3 down(0, -1, 0);
+        auto top = Physics::SphereCastTop(scene, c.origin, 0.3f, down, 0.5f, c.layerMask,
+                                          c.hitTriggers);
+        auto hit = Physics::SphereCast(scene, c.origin, 0.3f, down, 0.5f, c.layerMask,
+                                       c.hitTriggers);
+        if (std::isnan(c.top)) {
+            EXPECT_FALSE(top);
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(top);
+        // Bounds are a little larger than shapes (a box's collision margin is inside it).
+        if (std::isinf(c.top)) {
+            EXPECT_EQ(*top, c.top);
+        } else {
+            EXPECT_NEAR(*top, c.top, 0.05f);
+        }
+        // Every case hits something, no higher than the top up to the rounding of a hit
+        // point onto the surface.
+        ASSERT_TRUE(hit);
+        EXPECT_LE(hit->point.y, *top + 1e-3f);
+    }
+    EXPECT_FALSE(Physics::SphereCastTop(scene, {0, 1, 0}, 0, {0, -1, 0}, 1));
+    EXPECT_FALSE(Physics::SphereCastTop(scene, {0, 1, 0}, 0.3f, {0, 0, 0}, 1));
+}
