@@ -20,16 +20,42 @@ constexpr std::array<std::string_view, 11> kObjectKeys = {
     "name",  "tag",        "layer",    "active", "position", "rotation",
     "scale", "components", "children", "prefab", "overrides"};
 
-bool IsObjectKey(std::string_view key) {
-    return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
-}
+}  // namespace
+
+// The members of an object description under the known keys, found in one pass over it.
+class ObjectMembers {
+public:
+    explicit ObjectMembers(const nlohmann::json& spec) {
+        for (const auto& [key, value] : spec.get_ref<const nlohmann::json::object_t&>()) {
+            auto known = std::find(kObjectKeys.begin(), kObjectKeys.end(), key);
+            if (known == kObjectKeys.end())
+                unknown_ = true;
+            else
+                values_[static_cast<size_t>(known - kObjectKeys.begin())] = &value;
+        }
+    }
+    // The member under a known key, or nullptr.
+    const nlohmann::json* operator[](std::string_view key) const {
+        return values_[static_cast<size_t>(
+            std::find(kObjectKeys.begin(), kObjectKeys.end(), key) - kObjectKeys.begin())];
+    }
+    // Whether any key is not a known one.
+    bool unknown() const { return unknown_; }
+
+private:
+    std::array<const nlohmann::json*, kObjectKeys.size()> values_{};
+    bool unknown_ = false;
+};
+
+namespace {
 
 template <class V>
-void ReadOptional(const nlohmann::json& spec, std::string_view key, V& out, ReadContext& context) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return;
+void ReadOptional(const ObjectMembers& members, std::string_view key, V& out,
+                  ReadContext& context) {
+    const nlohmann::json* value = members[key];
+    if (!value) return;
     context.SetField(std::string(key));
-    FieldCodec<V>::Read(*it, out, context);
+    FieldCodec<V>::Read(*value, out, context);
     context.SetField({});
 }
 
@@ -75,10 +101,11 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         context.Error("objects or prefabs are nested too deeply (a prefab that contains itself?)");
         return nullptr;
     }
+    const ObjectMembers members(spec);
     std::string name;
-    const bool isInstance = spec.contains("prefab");
-    if (auto it = spec.find("name"); it != spec.end()) {
-        const std::string* given = it->get_ptr<const std::string*>();
+    const bool isInstance = members["prefab"] != nullptr;
+    if (const nlohmann::json* nameValue = members["name"]) {
+        const std::string* given = nameValue->get_ptr<const std::string*>();
         if (!given || given->empty() || given->find('/') != std::string::npos) {
             context.SetField("name");
             context.Error("a name is a non-empty string without '/'");
@@ -91,8 +118,10 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     context.SetObject(path);
-    for (const auto& [key, value] : spec.items())
-        if (!IsObjectKey(key)) context.Error(fmt::format("unknown key '{}'", key));
+    if (members.unknown())
+        for (const auto& [key, value] : spec.items())
+            if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
+                context.Error(fmt::format("unknown key '{}'", key));
 
     GameObject* object = nullptr;
     if (isInstance) {
@@ -101,22 +130,23 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
         if (!name.empty()) object->name = name;
         path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
         context.SetObject(path);
-        if (auto it = spec.find("overrides"); it != spec.end())
-            ReadOverrides(*it, *object, path, context);
+        if (const nlohmann::json* overrides = members["overrides"])
+            ReadOverrides(*overrides, *object, path, context);
         object->prefabComponents = object->components().size();
         object->prefabChildren = object->transform().children().size();
     } else {
         object = &scene.CreateGameObject(name, parent);
-        if (spec.contains("overrides")) {
+        if (members["overrides"]) {
             context.SetField("overrides");
             context.Error("only a prefab instance has fields to override");
         }
     }
     if (isRoot) context.AddRoot(*object);
-    ReadObjectSettings(spec, *object, context);
-    if (auto it = spec.find("components"); it != spec.end()) ReadComponents(*it, *object, context);
-    if (auto it = spec.find("children"); it != spec.end())
-        ReadChildren(*it, scene, *object, path, context, depth);
+    ReadObjectSettings(members, *object, context);
+    if (const nlohmann::json* components = members["components"])
+        ReadComponents(*components, *object, context);
+    if (const nlohmann::json* children = members["children"])
+        ReadChildren(*children, scene, *object, path, context, depth);
     return object;
 }
 
@@ -149,11 +179,11 @@ GameObject* SceneLoader::BuildPrefabInstance(const nlohmann::json& spec, Scene& 
     return root;
 }
 
-void SceneLoader::ReadObjectSettings(const nlohmann::json& spec, GameObject& object,
+void SceneLoader::ReadObjectSettings(const ObjectMembers& members, GameObject& object,
                                      ReadContext& context) {
-    ReadOptional(spec, "tag", object.tag, context);
+    ReadOptional(members, "tag", object.tag, context);
     int layer = object.layer;
-    ReadOptional(spec, "layer", layer, context);
+    ReadOptional(members, "layer", layer, context);
     if (layer < 0 || layer > 31) {
         context.SetField("layer");
         context.Error(fmt::format("layer {} is outside 0..31", layer));
@@ -161,15 +191,15 @@ void SceneLoader::ReadObjectSettings(const nlohmann::json& spec, GameObject& obj
         object.layer = layer;
     }
     bool active = object.activeSelf();
-    ReadOptional(spec, "active", active, context);
+    ReadOptional(members, "active", active, context);
     object.SetActive(active);
     Transform& transform = object.transform();
     glm::vec3 position = transform.localPosition();
     glm::quat rotation = transform.localRotation();
     glm::vec3 scale = transform.localScale();
-    ReadOptional(spec, "position", position, context);
-    ReadOptional(spec, "rotation", rotation, context);
-    ReadOptional(spec, "scale", scale, context);
+    ReadOptional(members, "position", position, context);
+    ReadOptional(members, "rotation", rotation, context);
+    ReadOptional(members, "scale", scale, context);
     transform.SetLocalPosition(position);
     transform.SetLocalRotation(rotation);
     transform.SetLocalScale(scale);

@@ -10,6 +10,7 @@ namespace engine {
 
 class ComponentRegistry;
 class GameObject;
+class ObjectMembers;
 class ReadContext;
 class Resources;
 class Scene;
@@ -40,7 +41,8 @@ private:
                             bool isRoot);
     GameObject* BuildPrefabInstance(const nlohmann::json& spec, Scene& scene, Transform* parent,
                                     const std::string& path, ReadContext& context, int depth);
-    void ReadObjectSettings(const nlohmann::json& spec, GameObject& object, ReadContext& context);
+    void ReadObjectSettings(const ObjectMembers& members, GameObject& object,
+                            ReadContext& context);
     void ReadComponents(const nlohmann::json& list, GameObject& object, ReadContext& context);
     void ReadOverrides(const nlohmann::json& overrides, GameObject& instance,
                        const std::string& path, ReadContext& context);
