@@ -8,7 +8,7 @@ namespace engine {
 /// Walks its object over the scene's navigation mesh to a destination, every frame, speeding
 /// up, braking to stop within the stopping distance and turning towards where it goes. Without
 /// a navigation world it stays put.
-class NavMeshAgent : public Component {
+class NavMeshAgent final : public Component {
 public:
     static constexpr std::string_view TypeName = "NavMeshAgent";
     /// Top speed in metres per second.
