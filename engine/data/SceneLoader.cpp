@@ -36,8 +36,8 @@ public:
     }
     // The member under a known key, or nullptr.
     const nlohmann::json* operator[](std::string_view key) const {
-        return values_[static_cast<size_t>(
-            std::find(kObjectKeys.begin(), kObjectKeys.end(), key) - kObjectKeys.begin())];
+        return values_[static_cast<size_t>(std::find(kObjectKeys.begin(), kObjectKeys.end(), key) -
+                                           kObjectKeys.begin())];
     }
     // Whether any key is not a known one.
     bool unknown() const { return unknown_; }

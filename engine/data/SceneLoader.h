@@ -41,8 +41,7 @@ private:
                             bool isRoot);
     GameObject* BuildPrefabInstance(const nlohmann::json& spec, Scene& scene, Transform* parent,
                                     const std::string& path, ReadContext& context, int depth);
-    void ReadObjectSettings(const ObjectMembers& members, GameObject& object,
-                            ReadContext& context);
+    void ReadObjectSettings(const ObjectMembers& members, GameObject& object, ReadContext& context);
     void ReadComponents(const nlohmann::json& list, GameObject& object, ReadContext& context);
     void ReadOverrides(const nlohmann::json& overrides, GameObject& instance,
                        const std::string& path, ReadContext& context);

@@ -55,8 +55,7 @@ public:
         building_ = {};  // waits for a build under way, which still reads the settings
         settings_ = NavMeshSettings::Read(scene.settings());
         usesBaked_ = false;
-        navigates_ =
-            scene.settings().contains("navigation") || HasNavMeshAgent(scene);
+        navigates_ = scene.settings().contains("navigation") || HasNavMeshAgent(scene);
         sceneName_ = scene.name();
         if (!navigates_) {
             building_ = std::async(std::launch::deferred, [this, &scene] {
