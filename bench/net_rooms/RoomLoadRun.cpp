@@ -51,7 +51,7 @@ void RunRoomLoad(benchmark::State& state, void (*serve)(ServerReport&),
             statesBefore += p->tally.states;
             p->tally.latencies.clear();
         }
-        const double cpuBefore = server.CpuSeconds();
+        const ServerProcess::CpuTime cpuBefore = server.Cpu();
         const std::uint32_t sentBefore = server.Sent();
         const std::uint32_t receivedBefore = server.Received();
         const auto start = std::chrono::steady_clock::now();
@@ -71,12 +71,16 @@ void RunRoomLoad(benchmark::State& state, void (*serve)(ServerReport&),
         for (auto& thread : threads) thread.join();
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const double cpu = server.CpuSeconds() - cpuBefore;
+        const ServerProcess::CpuTime cpuAfter = server.Cpu();
+        const double user = cpuAfter.user - cpuBefore.user;
+        const double system = cpuAfter.system - cpuBefore.system;
         const auto sent = static_cast<double>(std::uint32_t(server.Sent() - sentBefore));
         const auto received = static_cast<double>(std::uint32_t(server.Received() - receivedBefore));
         const PlayerFigures figures = Gather(players);
         state.SetIterationTime(wall);
-        state.counters["server_cpu_share_of_one_core"] = cpu / wall;
+        state.counters["server_cpu_share_of_one_core"] = (user + system) / wall;
+        state.counters["server_user_cpu_share"] = user / wall;
+        state.counters["server_kernel_cpu_share"] = system / wall;
         state.counters["server_rss_MiB"] = server.MemoryMiB("VmRSS");
         state.counters["server_peak_rss_MiB"] = server.MemoryMiB("VmHWM");
         state.counters["view_states_received_per_s"] =

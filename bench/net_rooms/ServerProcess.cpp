@@ -68,7 +68,7 @@ std::uint32_t ServerProcess::Received() const {
     return report_->received_.load(std::memory_order_relaxed);
 }
 
-double ServerProcess::CpuSeconds() const {
+ServerProcess::CpuTime ServerProcess::Cpu() const {
     std::ifstream stat(fmt::format("/proc/{}/stat", child_));
     std::string line;
     std::getline(stat, line);
@@ -77,7 +77,8 @@ double ServerProcess::CpuSeconds() const {
     for (int i = 0; i < 11; ++i) fields >> skip;  // state .. cmajflt
     double user = 0, system = 0;
     fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return CpuTime{user / ticks, system / ticks};
 }
 
 double ServerProcess::MemoryMiB(const std::string& key) const {

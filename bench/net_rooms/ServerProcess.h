@@ -44,8 +44,13 @@ public:
     std::uint32_t Sent() const;
     /// Datagrams the server has received so far (wraps at 2^32).
     std::uint32_t Received() const;
-    /// User plus system CPU seconds of the server.
-    double CpuSeconds() const;
+    /// CPU seconds the server has spent in its own code and in the kernel on its behalf.
+    struct CpuTime {
+        double user = 0.0;
+        double system = 0.0;
+    };
+    /// The server's CPU seconds so far.
+    CpuTime Cpu() const;
     /// A memory figure of the server from /proc/<pid>/status ("VmRSS", "VmHWM"), in MiB.
     double MemoryMiB(const std::string& key) const;
 
