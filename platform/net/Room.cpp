@@ -191,16 +191,23 @@ std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateReque
                                        message.viewId, it->second)};
         owner = sender;
     }
-    heldStates_.push_back(HeldState{sender, MessageCodec::EncodeServer(ViewStateEventMessage{
-                                                message.viewId, owner, now, message.state})});
+    stateEvent_.viewId = message.viewId;
+    stateEvent_.ownerId = owner;
+    stateEvent_.serverTime = now;
+    stateEvent_.state.assign(message.state.begin(), message.state.end());
+    if (heldCount_ == heldStates_.size()) heldStates_.emplace_back();
+    HeldState& held = heldStates_[heldCount_++];
+    held.senderId = sender;
+    MessageCodec::EncodeInto<ServerMessage>(stateEvent_, held.packet);
     return std::nullopt;
 }
 
 void Room::RelayViewStates() {
-    if (heldStates_.empty()) return;
+    if (heldCount_ == 0) return;
+    const std::span<const HeldState> waiting(heldStates_.data(), heldCount_);
     for (const Member& member : members_)
-        if (member.takesBatches) RelayBatchesTo(member);
-    for (const HeldState& held : heldStates_) {
+        if (member.takesBatches) RelayBatchesTo(member, waiting);
+    for (const HeldState& held : waiting) {
         recipients_.clear();
         for (const Member& member : members_)
             if (!member.takesBatches && member.id != held.senderId)
@@ -208,19 +215,19 @@ void Room::RelayViewStates() {
         if (!recipients_.empty())
             transport_.Broadcast(recipients_, Channel::Unreliable, held.packet);
     }
-    heldStates_.clear();
+    heldCount_ = 0;
 }
 
 // A few datagrams per player and relay instead of one message per state, each of which costs
 // the wire library a command of its own.
-void Room::RelayBatchesTo(const Member& member) {
-    for (const HeldState& held : heldStates_) {
+void Room::RelayBatchesTo(const Member& member, std::span<const HeldState> waiting) {
+    for (const HeldState& held : waiting) {
         if (held.senderId == member.id) continue;
         if (!batch_.Fits(held.packet))
-            transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
+            transport_.Send(member.connection, Channel::Unreliable, batch_.Seal());
         batch_.Append(held.packet);
     }
-    if (!batch_.Empty()) transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
+    if (!batch_.Empty()) transport_.Send(member.connection, Channel::Unreliable, batch_.Seal());
 }
 
 Room::Member* Room::Find(std::int32_t playerId) {
