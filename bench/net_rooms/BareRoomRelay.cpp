@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -179,9 +180,13 @@ private:
 // or a relay or flush is due, busy reads follow each other no sooner than the batch interval,
 // states are relayed at the state interval and queued packets leave at the flush interval.
 void ServeBareRooms(ServerReport& report) {
+    // The process may have been forked from one whose ENet draws on the room server's free
+    // lists; the floor allocates as ENet does by default.
+    const ENetCallbacks plain{[](std::size_t size) { return std::malloc(size); },
+                              [](void* memory) { std::free(memory); }, nullptr};
     ENetAddress bind{};
     enet_address_set_host(&bind, "127.0.0.1");
-    ENetHost* host = enet_initialize() == 0
+    ENetHost* host = enet_initialize_with_callbacks(ENET_VERSION, &plain) == 0
                          ? enet_host_create(&bind, kPeerWindow, kEnetChannels, 0, 0)
                          : nullptr;
     report.Port(host ? host->address.port : 0);  // ends the process without a host
