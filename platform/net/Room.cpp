@@ -55,14 +55,9 @@ void Room::Remove(std::int32_t playerId,
     if (it == members_.end()) return;
     const bool wasMaster = it == members_.begin();
     members_.erase(it);
-    for (auto object = objectOwners_.begin(); object != objectOwners_.end();) {
-        if (object->second != playerId) {
-            ++object;
-            continue;
-        }
-        EraseReplay(0, object->first);
-        SendToAll(MessageCodec::EncodeServer(DestroyedMessage{object->first}));
-        object = objectOwners_.erase(object);
+    for (const std::int32_t viewId : objectOwners_.TakeOwnedBy(playerId)) {
+        EraseReplay(0, viewId);
+        SendToAll(MessageCodec::EncodeServer(DestroyedMessage{viewId}));
     }
     EraseReplay(playerId, 0);
     SendToAll(MessageCodec::EncodeServer(PlayerLeftMessage{playerId}));
@@ -115,7 +110,7 @@ std::optional<Refusal> Room::Rpc(std::int32_t sender, const RpcRequestMessage& m
     if (message.target >= kRpcTargetCount)
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("unknown target {}", message.target)};
-    if (!IsSceneView(message.viewId) && !objectOwners_.contains(message.viewId))
+    if (!IsSceneView(message.viewId) && objectOwners_.OwnerOf(message.viewId) == 0)
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("remote call on unknown view {}", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(
@@ -151,7 +146,7 @@ std::optional<Refusal> Room::Instantiate(std::int32_t sender,
         message.viewId % NetLimits::kViewIdBlock == 0)
         return Refusal{RefusalCode::NotYours, fmt::format("view id {} is outside player {}'s range",
                                                           message.viewId, sender)};
-    if (!objectOwners_.emplace(message.viewId, sender).second)
+    if (!objectOwners_.Add(message.viewId, sender))
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("view {} already exists", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(InstantiatedMessage{
@@ -162,13 +157,13 @@ std::optional<Refusal> Room::Instantiate(std::int32_t sender,
 }
 
 std::optional<Refusal> Room::Destroy(std::int32_t sender, const DestroyRequestMessage& message) {
-    const auto it = objectOwners_.find(message.viewId);
-    if (it == objectOwners_.end()) return NoObject(message.viewId);
-    if (it->second != sender)
+    const std::int32_t owner = objectOwners_.OwnerOf(message.viewId);
+    if (owner == 0) return NoObject(message.viewId);
+    if (owner != sender)
         return Refusal{RefusalCode::NotYours,
                        fmt::format("player {} may not destroy view {} of player {}", sender,
-                                   message.viewId, it->second)};
-    objectOwners_.erase(it);
+                                   message.viewId, owner)};
+    objectOwners_.Remove(message.viewId);
     EraseReplay(0, message.viewId);
     SendToAll(MessageCodec::EncodeServer(DestroyedMessage{message.viewId}), sender);
     return std::nullopt;
@@ -183,12 +178,12 @@ std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateReque
                 RefusalCode::MasterOnly,
                 fmt::format("player {} may not write scene view {}", sender, message.viewId)};
     } else {
-        const auto it = objectOwners_.find(message.viewId);
-        if (it == objectOwners_.end()) return NoObject(message.viewId);
-        if (it->second != sender)
+        const std::int32_t writer = objectOwners_.OwnerOf(message.viewId);
+        if (writer == 0) return NoObject(message.viewId);
+        if (writer != sender)
             return Refusal{RefusalCode::NotYours,
                            fmt::format("player {} may not write view {} of player {}", sender,
-                                       message.viewId, it->second)};
+                                       message.viewId, writer)};
         owner = sender;
     }
     stateEvent_.viewId = message.viewId;

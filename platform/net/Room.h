@@ -3,10 +3,10 @@
 #include "platform/net/Messages.h"
 #include "platform/net/Refusal.h"
 #include "platform/net/ServerTransport.h"
+#include "platform/net/ViewOwners.h"
 #include "platform/net/ViewStateBatch.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -111,7 +111,7 @@ private:
     std::int32_t nextPlayerId_ = 1;
     std::vector<Member> members_;
     NetProperties properties_;
-    std::map<std::int32_t, std::int32_t> objectOwners_;
+    ViewOwners objectOwners_;
     std::vector<ReplayEntry> replay_;
     // Held states and their packet buffers are kept between relays; the first heldCount_ are
     // the ones waiting.
