@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace platform::net {
+// Under AddressSanitizer ENet keeps malloc, so that every block misused after its release is
+// caught.
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 // A busy server makes and frees thousands of ENet packets and commands in bursts (a relay's
@@ -80,10 +83,14 @@ void ENET_CALLBACK Release(void* memory) {
 }
 
 }  // namespace
+#endif
 
 // The allocator can only be chosen before ENet allocates anything, so once for the process;
 // enet_initialize itself only prepares the socket layer on Windows and may be called again.
 bool StartEnet() {
+#if defined(__SANITIZE_ADDRESS__)
+    return enet_initialize() == 0;
+#else
     static std::once_flag chosen;
     static int started = -1;
     std::call_once(chosen, [] {
@@ -91,6 +98,7 @@ bool StartEnet() {
         started = enet_initialize_with_callbacks(ENET_VERSION, &pooled);
     });
     return started == 0 && enet_initialize() == 0;
+#endif
 }
 
 }  // namespace platform::net
