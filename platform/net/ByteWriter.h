@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::net {
@@ -13,6 +14,13 @@ namespace platform::net {
 /// other side would reject.
 class ByteWriter {
 public:
+    /// A writer into fresh storage.
+    ByteWriter() = default;
+    /// A writer that starts empty in the storage of reuse, so that a packet built again and
+    /// again is not allocated each time.
+    explicit ByteWriter(std::vector<std::uint8_t> reuse) : bytes_(std::move(reuse)) {
+        bytes_.clear();
+    }
     /// Appends one byte.
     void operator()(std::uint8_t value) { Raw(&value, sizeof value); }
     /// Appends a 16-bit unsigned integer.

@@ -1,6 +1,7 @@
 #include "platform/net/EnetClientTransport.h"
 
 #include "platform/net/EnetPeerSettings.h"
+#include "platform/net/EnetStartup.h"
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
@@ -18,8 +19,7 @@ std::unique_ptr<EnetClientTransport> EnetClientTransport::Connect(const std::str
                                                                   std::uint16_t port,
                                                                   std::string& error,
                                                                   const std::string& localAddress) {
-    // enet_initialize only prepares the socket layer on Windows; repeated calls are harmless.
-    if (enet_initialize() != 0) {
+    if (!StartEnet()) {
         error = "the UDP library did not start";
         return nullptr;
     }

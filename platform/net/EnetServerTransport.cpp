@@ -1,6 +1,7 @@
 #include "platform/net/EnetServerTransport.h"
 
 #include "platform/net/EnetPeerSettings.h"
+#include "platform/net/EnetStartup.h"
 #include "platform/net/NetLimits.h"
 
 #include <enet/enet.h>
@@ -140,8 +141,7 @@ std::unique_ptr<EnetServerTransport> EnetServerTransport::Listen(const std::stri
                                                                  std::uint16_t port,
                                                                  Capacity capacity,
                                                                  std::string& error) {
-    // enet_initialize only prepares the socket layer on Windows; repeated calls are harmless.
-    if (enet_initialize() != 0) {
+    if (!StartEnet()) {
         error = "the UDP library did not start";
         return nullptr;
     }

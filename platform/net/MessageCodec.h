@@ -18,14 +18,22 @@ public:
     /// (the reason goes to error when given).
     template <class Variant, class M>
     static std::vector<std::uint8_t> Encode(const M& message, std::string* error = nullptr) {
-        ByteWriter writer;
+        std::vector<std::uint8_t> packet;
+        EncodeInto<Variant>(message, packet, error);
+        return packet;
+    }
+    /// Encodes one message of ClientMessage or ServerMessage into packet, reusing its storage;
+    /// packet is left empty when a field is out of bounds (the reason goes to error when given).
+    template <class Variant, class M>
+    static void EncodeInto(const M& message, std::vector<std::uint8_t>& packet,
+                           std::string* error = nullptr) {
+        ByteWriter writer(std::move(packet));
         writer(static_cast<std::uint8_t>(IndexOf<M, Variant>()));
         M::Fields(writer, message);
-        if (!writer.Ok()) {
-            if (error) *error = writer.Error();
-            return {};
-        }
-        return writer.Take();
+        const bool ok = writer.Ok();
+        if (!ok && error) *error = writer.Error();
+        packet = writer.Take();
+        if (!ok) packet.clear();
     }
     /// Encodes a message a client sends.
     template <class M>

@@ -345,6 +345,9 @@ void NetServer::ExpireIdleConnections() {
                  now_ - session.outsideSince > settings_.joinTimeout)
             idle.emplace_back(id, "no room joined in time");
     }
+    // In the order the connections came, whatever order the table keeps them in.
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [id, reason] : idle) Refuse(sessions_.at(id), reason);
 }
 

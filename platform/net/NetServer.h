@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,9 @@ private:
     ServerTransport& transport_;
     NetServerSettings settings_;
     std::function<double()> clock_;
-    std::map<ConnectionId, Session> sessions_;
+    // Looked up for every packet: hashed, as a tree of a thousand sessions cost a cache miss at
+    // each of its levels.
+    std::unordered_map<ConnectionId, Session> sessions_;
     std::map<RoomKey, std::unique_ptr<Room>> rooms_;
     std::map<std::string, std::size_t> connectionsByAddress_;
     std::map<std::string, int> roomsByAddress_;

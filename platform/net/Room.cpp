@@ -55,14 +55,9 @@ void Room::Remove(std::int32_t playerId,
     if (it == members_.end()) return;
     const bool wasMaster = it == members_.begin();
     members_.erase(it);
-    for (auto object = objectOwners_.begin(); object != objectOwners_.end();) {
-        if (object->second != playerId) {
-            ++object;
-            continue;
-        }
-        EraseReplay(0, object->first);
-        SendToAll(MessageCodec::EncodeServer(DestroyedMessage{object->first}));
-        object = objectOwners_.erase(object);
+    for (const std::int32_t viewId : objectOwners_.TakeOwnedBy(playerId)) {
+        EraseReplay(0, viewId);
+        SendToAll(MessageCodec::EncodeServer(DestroyedMessage{viewId}));
     }
     EraseReplay(playerId, 0);
     SendToAll(MessageCodec::EncodeServer(PlayerLeftMessage{playerId}));
@@ -115,7 +110,7 @@ std::optional<Refusal> Room::Rpc(std::int32_t sender, const RpcRequestMessage& m
     if (message.target >= kRpcTargetCount)
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("unknown target {}", message.target)};
-    if (!IsSceneView(message.viewId) && !objectOwners_.contains(message.viewId))
+    if (!IsSceneView(message.viewId) && objectOwners_.OwnerOf(message.viewId) == 0)
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("remote call on unknown view {}", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(
@@ -151,7 +146,7 @@ std::optional<Refusal> Room::Instantiate(std::int32_t sender,
         message.viewId % NetLimits::kViewIdBlock == 0)
         return Refusal{RefusalCode::NotYours, fmt::format("view id {} is outside player {}'s range",
                                                           message.viewId, sender)};
-    if (!objectOwners_.emplace(message.viewId, sender).second)
+    if (!objectOwners_.Add(message.viewId, sender))
         return Refusal{RefusalCode::UnknownTarget,
                        fmt::format("view {} already exists", message.viewId)};
     const auto packet = MessageCodec::EncodeServer(InstantiatedMessage{
@@ -162,13 +157,13 @@ std::optional<Refusal> Room::Instantiate(std::int32_t sender,
 }
 
 std::optional<Refusal> Room::Destroy(std::int32_t sender, const DestroyRequestMessage& message) {
-    const auto it = objectOwners_.find(message.viewId);
-    if (it == objectOwners_.end()) return NoObject(message.viewId);
-    if (it->second != sender)
+    const std::int32_t owner = objectOwners_.OwnerOf(message.viewId);
+    if (owner == 0) return NoObject(message.viewId);
+    if (owner != sender)
         return Refusal{RefusalCode::NotYours,
                        fmt::format("player {} may not destroy view {} of player {}", sender,
-                                   message.viewId, it->second)};
-    objectOwners_.erase(it);
+                                   message.viewId, owner)};
+    objectOwners_.Remove(message.viewId);
     EraseReplay(0, message.viewId);
     SendToAll(MessageCodec::EncodeServer(DestroyedMessage{message.viewId}), sender);
     return std::nullopt;
@@ -183,24 +178,31 @@ std::optional<Refusal> Room::ViewState(std::int32_t sender, const ViewStateReque
                 RefusalCode::MasterOnly,
                 fmt::format("player {} may not write scene view {}", sender, message.viewId)};
     } else {
-        const auto it = objectOwners_.find(message.viewId);
-        if (it == objectOwners_.end()) return NoObject(message.viewId);
-        if (it->second != sender)
+        const std::int32_t writer = objectOwners_.OwnerOf(message.viewId);
+        if (writer == 0) return NoObject(message.viewId);
+        if (writer != sender)
             return Refusal{RefusalCode::NotYours,
                            fmt::format("player {} may not write view {} of player {}", sender,
-                                       message.viewId, it->second)};
+                                       message.viewId, writer)};
         owner = sender;
     }
-    heldStates_.push_back(HeldState{sender, MessageCodec::EncodeServer(ViewStateEventMessage{
-                                                message.viewId, owner, now, message.state})});
+    stateEvent_.viewId = message.viewId;
+    stateEvent_.ownerId = owner;
+    stateEvent_.serverTime = now;
+    stateEvent_.state.assign(message.state.begin(), message.state.end());
+    if (heldCount_ == heldStates_.size()) heldStates_.emplace_back();
+    HeldState& held = heldStates_[heldCount_++];
+    held.senderId = sender;
+    MessageCodec::EncodeInto<ServerMessage>(stateEvent_, held.packet);
     return std::nullopt;
 }
 
 void Room::RelayViewStates() {
-    if (heldStates_.empty()) return;
+    if (heldCount_ == 0) return;
+    const std::span<const HeldState> waiting(heldStates_.data(), heldCount_);
     for (const Member& member : members_)
-        if (member.takesBatches) RelayBatchesTo(member);
-    for (const HeldState& held : heldStates_) {
+        if (member.takesBatches) RelayBatchesTo(member, waiting);
+    for (const HeldState& held : waiting) {
         recipients_.clear();
         for (const Member& member : members_)
             if (!member.takesBatches && member.id != held.senderId)
@@ -208,19 +210,19 @@ void Room::RelayViewStates() {
         if (!recipients_.empty())
             transport_.Broadcast(recipients_, Channel::Unreliable, held.packet);
     }
-    heldStates_.clear();
+    heldCount_ = 0;
 }
 
 // A few datagrams per player and relay instead of one message per state, each of which costs
 // the wire library a command of its own.
-void Room::RelayBatchesTo(const Member& member) {
-    for (const HeldState& held : heldStates_) {
+void Room::RelayBatchesTo(const Member& member, std::span<const HeldState> waiting) {
+    for (const HeldState& held : waiting) {
         if (held.senderId == member.id) continue;
         if (!batch_.Fits(held.packet))
-            transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
+            transport_.Send(member.connection, Channel::Unreliable, batch_.Seal());
         batch_.Append(held.packet);
     }
-    if (!batch_.Empty()) transport_.Send(member.connection, Channel::Unreliable, batch_.Take());
+    if (!batch_.Empty()) transport_.Send(member.connection, Channel::Unreliable, batch_.Seal());
 }
 
 Room::Member* Room::Find(std::int32_t playerId) {

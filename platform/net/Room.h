@@ -3,11 +3,12 @@
 #include "platform/net/Messages.h"
 #include "platform/net/Refusal.h"
 #include "platform/net/ServerTransport.h"
+#include "platform/net/ViewOwners.h"
 #include "platform/net/ViewStateBatch.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ private:
     void SendTo(const Member& member, const std::vector<std::uint8_t>& packet);
     void SendToAll(const std::vector<std::uint8_t>& packet, std::int32_t except = 0);
     void EraseReplay(std::int32_t senderId, std::int32_t viewId);
-    void RelayBatchesTo(const Member& member);
+    void RelayBatchesTo(const Member& member, std::span<const HeldState> waiting);
 
     ServerTransport& transport_;
     std::string version_;
@@ -110,9 +111,14 @@ private:
     std::int32_t nextPlayerId_ = 1;
     std::vector<Member> members_;
     NetProperties properties_;
-    std::map<std::int32_t, std::int32_t> objectOwners_;
+    ViewOwners objectOwners_;
     std::vector<ReplayEntry> replay_;
+    // Held states and their packet buffers are kept between relays; the first heldCount_ are
+    // the ones waiting.
     std::vector<HeldState> heldStates_;
+    std::size_t heldCount_ = 0;
+    // The event a state is encoded from, kept so that its bytes are not allocated per state.
+    ViewStateEventMessage stateEvent_;
     std::vector<ConnectionId> recipients_;
     ViewStateBatch batch_;
 };

@@ -2,8 +2,7 @@
 
 #include "platform/net/MessageCodec.h"
 
-#include <algorithm>
-#include <utility>
+#include <cstring>
 
 namespace platform::net {
 namespace {
@@ -23,21 +22,24 @@ bool ViewStateBatch::Fits(std::span<const std::uint8_t> event) const {
 void ViewStateBatch::Append(std::span<const std::uint8_t> event) {
     if (event.empty()) return;
     // The header goes in front once the count is known; its room is kept from the start.
-    if (entries_.empty()) entries_.resize(kBatchHeaderBytes);
+    if (count_ == 0) {
+        entries_.reserve(kMaxBytes);
+        entries_.resize(kBatchHeaderBytes);
+    }
     entries_.insert(entries_.end(), event.begin() + 1, event.end());
     ++count_;
 }
 
-std::vector<std::uint8_t> ViewStateBatch::Take() {
-    if (entries_.empty()) entries_.resize(kBatchHeaderBytes);
-    ByteWriter header;
-    header(static_cast<std::uint8_t>(
-        MessageCodec::KindOf<ServerMessage, ViewStateBatchMessage>()));
-    header(static_cast<std::uint16_t>(count_));
-    const std::vector<std::uint8_t> head = header.Take();
-    std::copy(head.begin(), head.end(), entries_.begin());
+// The header in the wire encoding: the kind byte, then the count as ByteWriter writes a 16-bit
+// integer (its bytes as they lie in memory).
+std::span<const std::uint8_t> ViewStateBatch::Seal() {
+    if (count_ == 0) entries_.resize(kBatchHeaderBytes);
+    entries_[0] =
+        static_cast<std::uint8_t>(MessageCodec::KindOf<ServerMessage, ViewStateBatchMessage>());
+    const auto count = static_cast<std::uint16_t>(count_);
+    std::memcpy(entries_.data() + 1, &count, sizeof count);
     count_ = 0;
-    return std::exchange(entries_, {});
+    return entries_;
 }
 
 }  // namespace platform::net

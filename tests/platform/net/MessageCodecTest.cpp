@@ -52,12 +52,16 @@ TEST(MessageCodecTest, PackedViewStatesDecodeInOrderAndEachBatchFitsADatagram) {
     }
     ViewStateBatch batch;
     std::vector<std::vector<std::uint8_t>> packets;
+    const auto seal = [&] {
+        const auto sealed = batch.Seal();
+        packets.emplace_back(sealed.begin(), sealed.end());
+    };
     for (const ViewStateEventMessage& state : sent) {
         const auto event = MessageCodec::EncodeServer(state);
-        if (!batch.Fits(event)) packets.push_back(batch.Take());
+        if (!batch.Fits(event)) seal();
         batch.Append(event);
     }
-    packets.push_back(batch.Take());
+    seal();
     EXPECT_TRUE(batch.Empty());
     EXPECT_GT(packets.size(), 3u);
     std::vector<ViewStateEventMessage> received;
