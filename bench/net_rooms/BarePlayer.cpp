@@ -5,6 +5,8 @@
 #include "platform/net/EnetClientTransport.h"
 #include "platform/net/MessageCodec.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 
 namespace bench::rooms {
@@ -23,6 +25,7 @@ constexpr std::int32_t kPetView = 1001;
 void BarePlayer::Connect(std::uint16_t port, int index) {
     std::string error;
     wire_ = EnetClientTransport::Connect("127.0.0.1", port, error);
+    if (!wire_) fmt::print(stderr, "bare player {}: {}\n", index, error);
     room_ = static_cast<std::uint16_t>(index / kPlayersPerRoom);
 }
 

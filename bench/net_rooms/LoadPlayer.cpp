@@ -36,17 +36,17 @@ void StateTally::Record(std::span<const std::uint8_t> state) {
     if (in.Ok()) latencies.push_back(SteadySeconds() - writtenAt);
 }
 
-std::string SeatPlayers(std::vector<LoadPlayer*> players, std::uint16_t port) {
+std::string SeatPlayers(const std::vector<std::unique_ptr<LoadPlayer>>& players, std::uint16_t port) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const auto allSeated = [&] {
-        for (const LoadPlayer* p : players)
+        for (const auto& p : players)
             if (!p->Seated()) return false;
         return true;
     };
     std::size_t arrived = 0;
     while (!allSeated() && std::chrono::steady_clock::now() < deadline) {
         std::size_t joined = 0;
-        for (const LoadPlayer* p : players) joined += p->Joined() ? 1 : 0;
+        for (const auto& p : players) joined += p->Joined() ? 1 : 0;
         for (; arrived < players.size() && arrived < joined + 100; ++arrived)
             players[arrived]->Connect(port, static_cast<int>(arrived));
         for (std::size_t i = 0; i < arrived; ++i) players[i]->Service();
@@ -55,7 +55,7 @@ std::string SeatPlayers(std::vector<LoadPlayer*> players, std::uint16_t port) {
     if (allSeated()) return {};
     std::size_t seated = 0;
     std::size_t joined = 0;
-    for (const LoadPlayer* p : players) {
+    for (const auto& p : players) {
         seated += p->Seated() ? 1 : 0;
         joined += p->Joined() ? 1 : 0;
     }

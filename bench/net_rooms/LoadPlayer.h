@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,6 @@ public:
 
 /// Seats every player in its room, in waves of a hundred so that one thread keeps up with the
 /// handshakes; empty on success, otherwise what went wrong.
-std::string SeatPlayers(std::vector<LoadPlayer*> players, std::uint16_t port);
+std::string SeatPlayers(const std::vector<std::unique_ptr<LoadPlayer>>& players, std::uint16_t port);
 
 }  // namespace bench::rooms

@@ -35,13 +35,11 @@ PlayerFigures Gather(const std::vector<std::unique_ptr<LoadPlayer>>& players) {
 
 }  // namespace
 
-void RunRoomLoad(benchmark::State& state, void (*serve)(ServerReport&),
+void RunRoomLoad(benchmark::State& state, ServerProcess::Serve serve,
                  std::vector<std::unique_ptr<LoadPlayer>> players) {
     const ServerProcess server(serve);
     if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
-    std::vector<LoadPlayer*> seats;
-    for (auto& p : players) seats.push_back(p.get());
-    if (const std::string failed = SeatPlayers(seats, server.Port()); !failed.empty())
+    if (const std::string failed = SeatPlayers(players, server.Port()); !failed.empty())
         return state.SkipWithError(failed.c_str());
     for (auto& p : players) p->StartSending();
 

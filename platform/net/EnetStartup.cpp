@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
-#include <mutex>
 #include <vector>
 
 namespace platform::net {
@@ -85,20 +84,17 @@ void ENET_CALLBACK Release(void* memory) {
 }  // namespace
 #endif
 
-// The allocator can only be chosen before ENet allocates anything, so once for the process;
-// enet_initialize itself only prepares the socket layer on Windows and may be called again.
+// The allocator can only be chosen before ENet allocates anything: chosen once for the process.
 bool StartEnet() {
+    static const bool started = [] {
 #if defined(__SANITIZE_ADDRESS__)
-    return enet_initialize() == 0;
+        return enet_initialize() == 0;
 #else
-    static std::once_flag chosen;
-    static int started = -1;
-    std::call_once(chosen, [] {
         const ENetCallbacks pooled{&Allocate, &Release, nullptr};
-        started = enet_initialize_with_callbacks(ENET_VERSION, &pooled);
-    });
-    return started == 0 && enet_initialize() == 0;
+        return enet_initialize_with_callbacks(ENET_VERSION, &pooled) == 0;
 #endif
+    }();
+    return started;
 }
 
 }  // namespace platform::net
