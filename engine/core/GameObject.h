@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -60,8 +61,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match && !component->destroyRequested_)
+            if (T* match = As<T>(*component); match && !component->destroyRequested_)
                 return match;
         return nullptr;
     }
@@ -70,8 +70,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match && !component->destroyRequested_)
+            if (T* match = As<T>(*component); match && !component->destroyRequested_)
                 result.push_back(match);
         return result;
     }
@@ -116,6 +115,17 @@ public:
     std::size_t prefabComponents = 0, prefabChildren = 0;
 
 private:
+    // The component as a T, or nullptr. A final class is told by its type description, which is
+    // cheaper than a cast and finds the same components, since nothing derives from it.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return &component.type() == &ComponentType::Of<T>() ? static_cast<T*>(&component)
+                                                                 : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     friend class Scene;
     friend class Component;
 

@@ -25,26 +25,29 @@ constexpr std::array<std::string_view, 11> kObjectKeys = {
 // The members of an object description under the known keys, found in one pass over it.
 class ObjectMembers {
 public:
-    explicit ObjectMembers(const nlohmann::json& spec) {
-        for (const auto& [key, value] : spec.get_ref<const nlohmann::json::object_t&>()) {
+    explicit ObjectMembers(const nlohmann::json& description) {
+        for (const auto& [key, value] :
+             description.get_ref<const nlohmann::json::object_t&>()) {
             auto known = std::find(kObjectKeys.begin(), kObjectKeys.end(), key);
             if (known == kObjectKeys.end())
-                unknown_ = true;
+                unknown_.push_back(key);
             else
                 values_[static_cast<size_t>(known - kObjectKeys.begin())] = &value;
         }
     }
-    // The member under a known key, or nullptr.
+    // The member under a known key, or nullptr (also for a key that is not a known one).
     const nlohmann::json* operator[](std::string_view key) const {
-        return values_[static_cast<size_t>(std::find(kObjectKeys.begin(), kObjectKeys.end(), key) -
-                                           kObjectKeys.begin())];
+        auto known = std::find(kObjectKeys.begin(), kObjectKeys.end(), key);
+        return known == kObjectKeys.end()
+                   ? nullptr
+                   : values_[static_cast<size_t>(known - kObjectKeys.begin())];
     }
-    // Whether any key is not a known one.
-    bool unknown() const { return unknown_; }
+    // The keys that are not known ones, in the description's order.
+    const std::vector<std::string_view>& unknownKeys() const { return unknown_; }
 
 private:
     std::array<const nlohmann::json*, kObjectKeys.size()> values_{};
-    bool unknown_ = false;
+    std::vector<std::string_view> unknown_;
 };
 
 namespace {
@@ -118,10 +121,8 @@ GameObject* SceneLoader::BuildObject(const nlohmann::json& spec, Scene& scene, T
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     context.SetObject(path);
-    if (members.unknown())
-        for (const auto& [key, value] : spec.items())
-            if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-                context.Error(fmt::format("unknown key '{}'", key));
+    for (std::string_view key : members.unknownKeys())
+        context.Error(fmt::format("unknown key '{}'", key));
 
     GameObject* object = nullptr;
     if (isInstance) {

@@ -27,19 +27,6 @@
 namespace engine {
 namespace {
 
-// Whether any object of the scene carries a navigation agent, asleep or not. The agent class
-// is final, so comparing type descriptions finds the same agents as casting every component of
-// the scene would, at a fraction of the cost.
-bool HasNavMeshAgent(const Scene& scene) {
-    const ComponentType& agent = ComponentType::Of<NavMeshAgent>();
-    for (const auto& object : scene.AllObjects()) {
-        if (object->IsBeingDestroyed()) continue;
-        for (const auto& component : object->components())
-            if (&component->type() == &agent && !component->IsBeingDestroyed()) return true;
-    }
-    return false;
-}
-
 // Longest path searched, in polygons, and most corners returned.
 constexpr int kMaxPolys = 512;
 constexpr int kMaxCorners = 256;
@@ -55,7 +42,8 @@ public:
         building_ = {};  // waits for a build under way, which still reads the settings
         settings_ = NavMeshSettings::Read(scene.settings());
         usesBaked_ = false;
-        navigates_ = scene.settings().contains("navigation") || HasNavMeshAgent(scene);
+        navigates_ =
+            scene.settings().contains("navigation") || scene.FindObjectOfType<NavMeshAgent>(true);
         sceneName_ = scene.name();
         if (!navigates_) {
             building_ = std::async(std::launch::deferred, [this, &scene] {

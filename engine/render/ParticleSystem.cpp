@@ -35,7 +35,7 @@ void ParticleSystem::Update() {
         pending_ += emissionRate * dt;
         int whole = static_cast<int>(std::floor(pending_));
         pending_ -= static_cast<float>(whole);
-        if (whole > 0) Emit(whole);
+        Emit(whole);
     }
     if (cycleTime_ >= duration) {
         if (loop)

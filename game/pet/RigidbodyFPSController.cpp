@@ -180,7 +180,7 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
     const bool rising = body && body->velocity().y > 0.5f;
     glm::vec3 probe = position + offset;
     probe.y = bottom + stepHeight + radius;
-    if (!rising && StepMayLieBelow(probe, radius, bottom)) {
+    if (!rising && StepMayLieBelow(probe, radius, bottom, mask)) {
         if (auto below = engine::Physics::SphereCast(scene(), probe, radius, glm::vec3(0, -1, 0),
                                                      stepHeight + skinWidth, mask, false)) {
             const float rise = below->point.y - bottom;
@@ -197,10 +197,11 @@ void RigidbodyFPSController::GuardMove(engine::CapsuleCollider& capsule) {
 // Whether the probe below may hit something high enough to be a step. Mostly the pet walks
 // on open floor, where everything the probe could reach is the floor itself, and the costly
 // cast that could only find it is not made.
-bool RigidbodyFPSController::StepMayLieBelow(glm::vec3 probe, float radius, float bottom) const {
+bool RigidbodyFPSController::StepMayLieBelow(glm::vec3 probe, float radius, float bottom,
+                                              int mask) const {
     const std::optional<float> top =
         engine::Physics::SphereCastTop(scene(), probe, radius, glm::vec3(0, -1, 0),
-                                       stepHeight + skinWidth, BlockingMask(), false);
+                                       stepHeight + skinWidth, mask, false);
     return top && *top - bottom > kLeastStep - kBoundsSlack;
 }
 

@@ -72,7 +72,7 @@ private:
     void GuardMove(engine::CapsuleCollider& capsule);
     void GuardVelocity(engine::CapsuleCollider& capsule);
     int BlockingMask() const;
-    bool StepMayLieBelow(glm::vec3 probe, float radius, float bottom) const;
+    bool StepMayLieBelow(glm::vec3 probe, float radius, float bottom, int mask) const;
     std::optional<float> SweepDistance(glm::vec3 origin, glm::vec3 direction, float distance,
                                        float radius) const;
 
