@@ -117,6 +117,9 @@ public:
     /// Counter that moves whenever the world pose may have changed (own, parent or any ancestor
     /// change) since it was last read; reading it brings the cached world pose up to date.
     uint32_t worldStamp() const;
+    /// Whether the world pose is still the one seen when worldStamp() returned the stamp: the
+    /// cache is clean then, so nothing is computed (the check for every static physics record).
+    bool WorldUnchangedSince(uint32_t stamp) const { return stamp == worldStamp_; }
 
 private:
     // A change of the local pose or the parent: the world pose of this transform and of every

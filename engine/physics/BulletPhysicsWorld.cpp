@@ -347,7 +347,7 @@ public:
 
     void FixedStep(Scene&, float step) override {
         ProcessDirty();
-        for (auto& record : records_) PrepareForStep(*record, step);
+        for (auto& record : records_) PrepareForStep(*record);
         world_.stepSimulation(step, 0, step);
         for (Record* record : restless_) LetRest(*record);
         restless_.clear();
@@ -962,28 +962,23 @@ private:
     }
 
     // Takes field changes, moves asked for, and transforms moved by game code into Bullet.
-    void PrepareForStep(Record& record, float) {
+    // Most records are static ones whose objects did not move: for them this is a few compares.
+    void PrepareForStep(Record& record) {
         GameObject* owner = record.owner.Get();
         if (!owner) return;
         if (record.layer != owner->layer) {
             record.layer = owner->layer;
             for (Part* part : record.parts()) Tag(*part->object, record.layer, part->trigger);
         }
-        Rigidbody* body = record.rigid ? record.body.Get() : nullptr;
-        if (body) ApplySettings(record, *body);
+        if (record.rigid) PrepareBodyForStep(record);
         if (owner->components().size() != record.heardCount) {
             record.heard = Heard(record);
             record.heardCount = owner->components().size();
         }
-        bool awake = Awake(record);
-        record.stepVelocity = awake ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
-        if (body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
-            const btTransform& now = record.rigid->getWorldTransform();
-            record.previousPosition = ToGlm(now.getOrigin());
-            record.previousRotation = ToGlm(now.getRotation());
-        }
         const Transform& t = owner->transform();
-        bool asked = record.movePosition || record.moveRotation;
+        // Only a body is asked to move (a static record keeps no body); the velocity of a
+        // static record stays zero from its building on.
+        bool asked = record.rigid && (record.movePosition || record.moveRotation);
         if (!asked && record.stamp.Matches(t)) return;
         glm::vec3 position = t.position();
         glm::quat rotation = t.rotation();
@@ -1021,6 +1016,19 @@ private:
                 bullet.setInterpolationWorldTransform(pose);
             bullet.activate(true);
             world_.updateSingleAabb(&bullet);
+        }
+    }
+
+    // The settings, velocity and interpolation start of a simulated record before a step.
+    void PrepareBodyForStep(Record& record) {
+        Rigidbody* body = record.body.Get();
+        if (body) ApplySettings(record, *body);
+        record.stepVelocity =
+            Awake(record) ? ToGlm(record.rigid->getLinearVelocity()) : glm::vec3(0);
+        if (body && body->Interpolation == RigidbodyInterpolation::Interpolate) {
+            const btTransform& now = record.rigid->getWorldTransform();
+            record.previousPosition = ToGlm(now.getOrigin());
+            record.previousRotation = ToGlm(now.getRotation());
         }
     }
 

@@ -17,8 +17,10 @@ public:
     /// Forgets the recorded counter: the next check fails.
     void Clear() { stamp_.reset(); }
     /// Whether the transform (the one the stamp was taken of) is unchanged since (checked for
-    /// every physics record in every step, so kept inline).
-    bool Matches(const Transform& transform) const { return stamp_ == transform.worldStamp(); }
+    /// every physics record in every step, so kept inline and without computing any pose).
+    bool Matches(const Transform& transform) const {
+        return stamp_ && transform.WorldUnchangedSince(*stamp_);
+    }
 
 private:
     std::optional<uint32_t> stamp_;

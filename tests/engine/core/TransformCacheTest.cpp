@@ -39,6 +39,7 @@ TEST_P(WorldPoseCache, AChangeAboveReachesEveryDescendant) {
     ASSERT_TRUE(Near(leaf.position(), {1, 2, 3}));  // fills the cache
     const uint32_t stamp = leaf.worldStamp();
     GetParam().change(h);
+    EXPECT_FALSE(leaf.WorldUnchangedSince(stamp));  // told before anything reads the pose
     EXPECT_NE(leaf.worldStamp(), stamp);
     EXPECT_TRUE(Near(leaf.position(), GetParam().leafPosition)) << leaf.position().x << ", "
                                                                 << leaf.position().y << ", "
@@ -57,10 +58,13 @@ TEST(WorldStamp, MovesForEveryChangeEvenBeforeThePoseWasEverRead) {
     EXPECT_EQ(leaf.worldStamp(), untouched);
     h.Object("Top").transform().position();  // reading a pose changes nothing
     EXPECT_EQ(leaf.worldStamp(), untouched);
+    EXPECT_TRUE(leaf.WorldUnchangedSince(untouched));
     leaf.SetLocalPosition({0, 0, 4});
+    EXPECT_FALSE(leaf.WorldUnchangedSince(untouched));
     const uint32_t afterOwnMove = leaf.worldStamp();
     EXPECT_NE(afterOwnMove, untouched);
     h.Object("Top").transform().SetPosition({1, 0, 0});
+    EXPECT_FALSE(leaf.WorldUnchangedSince(afterOwnMove));
     h.Object("Top").transform().SetPosition({2, 0, 0});
     EXPECT_NE(leaf.worldStamp(), afterOwnMove);
 }
@@ -77,8 +81,10 @@ TEST(WorldStamp, StaysWhenThePoseAlreadyHeldIsWrittenAgain) {
     top.SetLocalPosition(top.localPosition());
     leaf.SetLocalRotation(heldTurn);
     leaf.SetLocalScale(leaf.localScale());
+    EXPECT_TRUE(leaf.WorldUnchangedSince(stamp));
     EXPECT_EQ(leaf.worldStamp(), stamp);
     leaf.SetLocalPosition({-0.0f, 0, 3});  // a signed zero is a different value
+    EXPECT_FALSE(leaf.WorldUnchangedSince(stamp));
     EXPECT_NE(leaf.worldStamp(), stamp);
 }
 

@@ -99,6 +99,12 @@ TEST(PhysicsQueries, StaticCollidersFollowEveryChangeAboveThem) {
     const std::vector<Case> cases = {
         {"root moved", [](SceneHarness& h) { h.Object("Root").transform().SetPosition({0, 3, 0}); },
          {2, 3.5f, 0}},
+        {"moved, then read by game code before the step",
+         [](SceneHarness& h) {
+             h.Object("Root").transform().SetPosition({0, 3, 0});
+             h.Object("Root/Arm/Box").transform().position();
+         },
+         {2, 3.5f, 0}},
         {"middle turned",
          [](SceneHarness& h) { h.Object("Root/Arm").transform().SetEulerAngles({0, 90, 0}); },
          {0, 0.5f, -2}},
