@@ -17,15 +17,30 @@ bool SameContactKey(const ContactTracker::Pair& x, const ContactTracker::Pair& y
     return x.first == y.first && x.second == y.second;
 }
 
-// Calls a callback on every component of the listeners that is not being destroyed. Index loop
-// with fresh lookups: callbacks may add components or destroy the listener.
+// Whether a component of the listeners overrides the callback, so that a contact nobody
+// listens to costs neither a collision record nor a call.
+bool AnyContactListener(const Handle<GameObject> (&listeners)[2], uint8_t callback) {
+    for (const Handle<GameObject>& listener : listeners) {
+        if (GameObject* object = listener.Get()) {
+            for (const auto& component : object->components())
+                if (component->type().contactCallbacks & callback) return true;
+        }
+    }
+    return false;
+}
+
+// Calls a callback on every component of the listeners whose type overrides it and that is not
+// being destroyed. Index loop with fresh lookups: callbacks may add components or destroy the
+// listener.
 template <class Call>
-void CallContactListeners(const Handle<GameObject> (&listeners)[2], const Call& call) {
+void CallContactListeners(const Handle<GameObject> (&listeners)[2], uint8_t callback,
+                          const Call& call) {
     for (const Handle<GameObject>& listener : listeners) {
         for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
             if (i >= object->components().size()) break;
             Component& component = *object->components()[i];
-            if (!component.IsBeingDestroyed()) call(component);
+            if ((component.type().contactCallbacks & callback) && !component.IsBeingDestroyed())
+                call(component);
         }
     }
 }
@@ -66,9 +81,8 @@ bool ContactTracker::SameArrivalAsLastStep() const {
 void ContactTracker::SortCurrent() {
     sorted_.resize(current_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0u);
-    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
-        return ContactKeyLess(current_[x], current_[y]);
-    });
+    std::sort(sorted_.begin(), sorted_.end(),
+              [this](uint32_t x, uint32_t y) { return ContactKeyLess(current_[x], current_[y]); });
 }
 
 void ContactTracker::FoldDuplicates() {
@@ -149,26 +163,30 @@ void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBod
     Handle<GameObject> listeners[2] = {self.gameObject(), {}};
     if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
         listeners[1] = body->gameObject();
+    static constexpr uint8_t kCallbackOf[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
+                                                  {kTriggerEnter, kTriggerStay, kTriggerExit}};
+    uint8_t callback = kCallbackOf[pair.trigger][static_cast<int>(phase)];
+    if (!AnyContactListener(listeners, callback)) return;
+    auto call = [&](auto&& method) { CallContactListeners(listeners, callback, method); };
     if (pair.trigger) {
         switch (phase) {
-        case Phase::Enter:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerEnter(other); });
-        case Phase::Stay:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerStay(other); });
-        case Phase::Exit:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerExit(other); });
+            case Phase::Enter:
+                return call([&](Component& c) { c.OnTriggerEnter(other); });
+            case Phase::Stay:
+                return call([&](Component& c) { c.OnTriggerStay(other); });
+            case Phase::Exit:
+                return call([&](Component& c) { c.OnTriggerExit(other); });
         }
     }
     FillCollision(self, other, otherBody, pair, flip, phase);
     const Collision& collision = scratch_;
     switch (phase) {
-    case Phase::Enter:
-        return CallContactListeners(listeners,
-                                    [&](Component& c) { c.OnCollisionEnter(collision); });
-    case Phase::Stay:
-        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionStay(collision); });
-    case Phase::Exit:
-        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionExit(collision); });
+        case Phase::Enter:
+            return call([&](Component& c) { c.OnCollisionEnter(collision); });
+        case Phase::Stay:
+            return call([&](Component& c) { c.OnCollisionStay(collision); });
+        case Phase::Exit:
+            return call([&](Component& c) { c.OnCollisionExit(collision); });
     }
 }
 
