@@ -21,6 +21,16 @@ class WriteContext;
 /// Frame callbacks that a component type overrides; only those types are dispatched each frame.
 enum FrameCallback : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
+/// Contact and trigger callbacks that a component type overrides; only those are delivered.
+enum ContactCallback : uint8_t {
+    kCollisionEnter = 1,
+    kCollisionStay = 2,
+    kCollisionExit = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+};
+
 /// A named operation of a component type, callable by Invoke and SendMessage.
 using Operation = std::function<void(Component&, const Variant&)>;
 
@@ -52,6 +62,8 @@ public:
     std::map<std::string, Operation, std::less<>> operations;
     /// The frame callbacks the type overrides.
     uint8_t callbacks = 0;
+    /// The contact and trigger callbacks the type overrides.
+    uint8_t contactCallbacks = 0;
 
     /// The field with a name, or nullptr.
     const FieldInfo* FindField(std::string_view fieldName) const;

@@ -85,15 +85,31 @@ private:
 
 namespace detail {
 
+// Whether a class has its own version of a callback: the member pointer of one it inherits
+// unchanged has the type of Component's member.
+template <class Own, class Inherited>
+constexpr bool Overrides(Own, Inherited) {
+    return !std::is_same_v<Own, Inherited>;
+}
+
 template <class T>
 constexpr uint8_t FrameCallbacksOf() {
     uint8_t callbacks = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
-        callbacks |= kUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-        callbacks |= kFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
-        callbacks |= kLateUpdate;
+    if (Overrides(&T::Update, &Component::Update)) callbacks |= kUpdate;
+    if (Overrides(&T::FixedUpdate, &Component::FixedUpdate)) callbacks |= kFixedUpdate;
+    if (Overrides(&T::LateUpdate, &Component::LateUpdate)) callbacks |= kLateUpdate;
+    return callbacks;
+}
+
+template <class T>
+constexpr uint8_t ContactCallbacksOf() {
+    uint8_t callbacks = 0;
+    if (Overrides(&T::OnCollisionEnter, &Component::OnCollisionEnter)) callbacks |= kCollisionEnter;
+    if (Overrides(&T::OnCollisionStay, &Component::OnCollisionStay)) callbacks |= kCollisionStay;
+    if (Overrides(&T::OnCollisionExit, &Component::OnCollisionExit)) callbacks |= kCollisionExit;
+    if (Overrides(&T::OnTriggerEnter, &Component::OnTriggerEnter)) callbacks |= kTriggerEnter;
+    if (Overrides(&T::OnTriggerStay, &Component::OnTriggerStay)) callbacks |= kTriggerStay;
+    if (Overrides(&T::OnTriggerExit, &Component::OnTriggerExit)) callbacks |= kTriggerExit;
     return callbacks;
 }
 
@@ -109,6 +125,7 @@ const ComponentType& ComponentType::Of() {
         TypeBuilder builder(type);
         T::Describe(builder);
         type.callbacks = detail::FrameCallbacksOf<T>();
+        type.contactCallbacks = detail::ContactCallbacksOf<T>();
         return type;
     }();
     return description;

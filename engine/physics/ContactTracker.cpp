@@ -17,15 +17,24 @@ bool SameContactKey(const ContactTracker::Pair& x, const ContactTracker::Pair& y
     return x.first == y.first && x.second == y.second;
 }
 
-// Calls a callback on every component of the listeners that is not being destroyed. Index loop
-// with fresh lookups: callbacks may add components or destroy the listener.
-template <class Call>
-void CallContactListeners(const Handle<GameObject> (&listeners)[2], const Call& call) {
+// Calls a callback on every component of the listeners whose type overrides it and that is not
+// being destroyed; `prepare` runs once before the first call, so that a contact nobody listens
+// to costs neither a collision record nor a call. A callback may add components or destroy the
+// listener: the object is looked up again after every call.
+template <class Prepare, class Call>
+void CallContactListeners(const Handle<GameObject> (&listeners)[2], uint8_t callback,
+                          const Prepare& prepare, const Call& call) {
+    bool prepared = false;
     for (const Handle<GameObject>& listener : listeners) {
-        for (size_t i = 0; GameObject* object = listener.Get(); ++i) {
-            if (i >= object->components().size()) break;
+        GameObject* object = listener.Get();
+        for (size_t i = 0; object && i < object->components().size(); ++i) {
             Component& component = *object->components()[i];
-            if (!component.IsBeingDestroyed()) call(component);
+            if (!(component.type().contactCallbacks & callback) || component.IsBeingDestroyed())
+                continue;
+            if (!prepared) prepare();
+            prepared = true;
+            call(component);
+            object = listener.Get();
         }
     }
 }
@@ -66,9 +75,8 @@ bool ContactTracker::SameArrivalAsLastStep() const {
 void ContactTracker::SortCurrent() {
     sorted_.resize(current_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0u);
-    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t x, uint32_t y) {
-        return ContactKeyLess(current_[x], current_[y]);
-    });
+    std::sort(sorted_.begin(), sorted_.end(),
+              [this](uint32_t x, uint32_t y) { return ContactKeyLess(current_[x], current_[y]); });
 }
 
 void ContactTracker::FoldDuplicates() {
@@ -149,26 +157,33 @@ void ContactTracker::NotifySide(Collider& self, const Handle<Rigidbody>& selfBod
     Handle<GameObject> listeners[2] = {self.gameObject(), {}};
     if (Rigidbody* body = selfBody.Get(); body && &body->gameObject() != &self.gameObject())
         listeners[1] = body->gameObject();
+    static constexpr uint8_t kCallbackOf[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
+                                                  {kTriggerEnter, kTriggerStay, kTriggerExit}};
+    uint8_t callback = kCallbackOf[pair.trigger][static_cast<int>(phase)];
+    const Collision& collision = scratch_;
+    auto record = [&] {
+        if (!pair.trigger) FillCollision(self, other, otherBody, pair, flip, phase);
+    };
+    auto call = [&](const auto& method) {
+        CallContactListeners(listeners, callback, record, method);
+    };
     if (pair.trigger) {
         switch (phase) {
         case Phase::Enter:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerEnter(other); });
+            return call([&](Component& c) { c.OnTriggerEnter(other); });
         case Phase::Stay:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerStay(other); });
+            return call([&](Component& c) { c.OnTriggerStay(other); });
         case Phase::Exit:
-            return CallContactListeners(listeners, [&](Component& c) { c.OnTriggerExit(other); });
+            return call([&](Component& c) { c.OnTriggerExit(other); });
         }
     }
-    FillCollision(self, other, otherBody, pair, flip, phase);
-    const Collision& collision = scratch_;
     switch (phase) {
     case Phase::Enter:
-        return CallContactListeners(listeners,
-                                    [&](Component& c) { c.OnCollisionEnter(collision); });
+        return call([&](Component& c) { c.OnCollisionEnter(collision); });
     case Phase::Stay:
-        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionStay(collision); });
+        return call([&](Component& c) { c.OnCollisionStay(collision); });
     case Phase::Exit:
-        return CallContactListeners(listeners, [&](Component& c) { c.OnCollisionExit(collision); });
+        return call([&](Component& c) { c.OnCollisionExit(collision); });
     }
 }
 

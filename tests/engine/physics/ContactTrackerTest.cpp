@@ -18,7 +18,9 @@ public:
     static constexpr std::string_view TypeName = "ContactLog";
     std::vector<std::string>* lines = nullptr;
 
-    void OnCollisionEnter(const engine::Collision& c) override { Add("CollisionEnter", *c.collider); }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        Add("CollisionEnter", *c.collider);
+    }
     void OnCollisionStay(const engine::Collision& c) override { Add("CollisionStay", *c.collider); }
     void OnCollisionExit(const engine::Collision& c) override { Add("CollisionExit", *c.collider); }
     void OnTriggerEnter(engine::Collider& c) override { Add("TriggerEnter", c); }
@@ -33,6 +35,32 @@ private:
     }
 };
 
+// Hears only trigger stays, the one callback its type overrides.
+class TriggerStayLog : public engine::Component {
+public:
+    static constexpr std::string_view TypeName = "TriggerStayLog";
+    std::vector<std::string>* lines = nullptr;
+
+    void OnTriggerStay(engine::Collider& c) override {
+        lines->push_back(gameObject().name + " TriggerStay " + c.gameObject().name);
+    }
+
+    static void Describe(engine::TypeBuilder&) {}
+};
+
+// Hears only collision exits, the one callback its type overrides.
+class CollisionExitLog : public engine::Component {
+public:
+    static constexpr std::string_view TypeName = "CollisionExitLog";
+    std::vector<std::string>* lines = nullptr;
+
+    void OnCollisionExit(const engine::Collision& c) override {
+        lines->push_back(gameObject().name + " CollisionExit " + c.collider->gameObject().name);
+    }
+
+    static void Describe(engine::TypeBuilder&) {}
+};
+
 struct Touching {
     const char* first;
     const char* second;
@@ -44,6 +72,24 @@ struct StepCase {
     std::vector<Touching> touches;  // in the order the physics world finds them
     std::vector<std::string> heard;
 };
+
+// Steps a tracker by hand through the touches of each step and checks what each delivery calls.
+void PlaySteps(SceneHarness& h, const std::vector<StepCase>& steps,
+               std::vector<std::string>& heard) {
+    engine::ContactTracker tracker;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        for (const Touching& touch : steps[i].touches) {
+            bool swapped = false;
+            tracker
+                .Touch(h.Get<engine::Collider>(touch.first), nullptr,
+                       h.Get<engine::Collider>(touch.second), nullptr, touch.trigger, swapped)
+                .quiet = touch.quiet;
+        }
+        heard.clear();
+        tracker.Deliver();
+        EXPECT_EQ(heard, steps[i].heard) << "step " << i;
+    }
+}
 
 // Steps a tracker by hand through pairs found in changing orders, with repeats, kinds that
 // change and pairs that rest: every step is heard in the colliders' order, each pair once.
@@ -86,18 +132,34 @@ TEST(ContactTracker, DeliversEachStepInSerialOrderHoweverThePairsArrive) {
         {{{"A", "C", false, true}, {"B", "C", true, true}, {"C", "A", false, true}}, {}},
         {{}, {"A CollisionExit C", "C CollisionExit A", "B TriggerExit C", "C TriggerExit B"}},
     };
-    engine::ContactTracker tracker;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        for (const Touching& touch : steps[i].touches) {
-            bool swapped = false;
-            tracker.Touch(collider(touch.first), nullptr, collider(touch.second), nullptr,
-                          touch.trigger, swapped)
-                .quiet = touch.quiet;
-        }
-        heard.clear();
-        tracker.Deliver();
-        EXPECT_EQ(heard, steps[i].heard) << "step " << i;
-    }
+    PlaySteps(h, steps, heard);
+}
+
+// Components that override one callback hear exactly that one, whichever other callbacks the
+// contacts call; objects without any listener are passed over.
+TEST(ContactTracker, CallsOnlyTheCallbacksATypeOverrides) {
+    SceneHarness::Options options;
+    options.registerTypes = [](engine::ComponentRegistry& r) {
+        r.Register<TriggerStayLog>();
+        r.Register<CollisionExitLog>();
+    };
+    SceneHarness h(R"({"objects": [
+        {"name": "A", "components": [{"type": "BoxCollider"}, {"type": "TriggerStayLog"}]},
+        {"name": "B", "position": [10, 0, 0],
+            "components": [{"type": "BoxCollider"}, {"type": "CollisionExitLog"}]},
+        {"name": "C", "position": [20, 0, 0], "components": [{"type": "BoxCollider"}]}]})",
+                   options);
+    std::vector<std::string> heard;
+    h.Get<TriggerStayLog>("A").lines = &heard;
+    h.Get<CollisionExitLog>("B").lines = &heard;
+    const std::vector<StepCase> steps = {
+        {{{"A", "B"}, {"B", "C"}}, {}},
+        {{{"A", "B"}, {"B", "C"}}, {}},
+        {{{"A", "B", true}, {"B", "C", true}}, {"B CollisionExit A", "B CollisionExit C"}},
+        {{{"A", "B", true}, {"B", "C", true}}, {"A TriggerStay B"}},
+        {{}, {}},
+    };
+    PlaySteps(h, steps, heard);
 }
 
 }  // namespace
