@@ -127,6 +127,12 @@ void WriteShortRoundContent(const std::filesystem::path& root, int secondsPerTur
     std::ofstream(root / "scenes/GameMultiplayer.json") << scene.dump(1);
 }
 
+// A member of a run's summary, or null when the run did not report it: reading a missing member
+// of a const document would abort the whole test program and leave its server running.
+nlohmann::json MemberOf(const nlohmann::json& summary, const char* key) {
+    return summary.contains(key) ? summary[key] : nlohmann::json();
+}
+
 // A score table without the highlight of the reader's own row.
 std::string PlainTable(const nlohmann::json& summary) {
     static const std::regex highlight("</?color[^>]*>");
@@ -157,8 +163,9 @@ TEST(MultiplayerRoomRun, PlayersOfOneSceneMeetInOneRoomAndSeeEveryonesName) {
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"Alma", "Bruno", "Cleo"})) << players[i].name;
         for (const Player& player : players) {
-            EXPECT_EQ(summary["pets"].value(player.name, ""), player.pet) << players[i].name;
-            EXPECT_EQ(summary["scores"].value(player.name, -1), 0) << players[i].name;
+            EXPECT_EQ(MemberOf(summary, "pets").value(player.name, ""), player.pet)
+                << players[i].name;
+            EXPECT_EQ(MemberOf(summary, "scores").value(player.name, -1), 0) << players[i].name;
         }
     }
 }
@@ -202,9 +209,11 @@ TEST(MultiplayerRoomRun, AKnockScoresOnceForItsPlayerAndTheRoundEndsAlikeEverywh
     for (std::size_t i = 0; i < summaries.size(); ++i) {
         const nlohmann::json& summary = summaries[i];
         for (const Player& player : players)
-            EXPECT_EQ(summary["scores"].value(player.name, -1), player.name == knockers[0] ? 25 : 0)
+            EXPECT_EQ(MemberOf(summary, "scores").value(player.name, -1),
+                      player.name == knockers[0] ? 25 : 0)
                 << players[i].name << " sees " << player.name << summary.dump();
-        EXPECT_EQ(summary["knocked"], nlohmann::json::array({"KnockBox"})) << players[i].name;
+        EXPECT_EQ(MemberOf(summary, "knocked"), nlohmann::json::array({"KnockBox"}))
+            << players[i].name;
         EXPECT_GE(summary.value("roundsEnded", 0), 1) << players[i].name;
         EXPECT_EQ(PlainTable(summary), PlainTable(summaries[0])) << players[i].name;
     }
@@ -244,8 +253,11 @@ TEST(MultiplayerRoomRun, KillingTheMastersProcessHandsTheClockOnWithoutRestartin
         ASSERT_GE(masters.size(), 2u) << summary->dump();
         EXPECT_EQ(masters[0], "Alma");
         EXPECT_NE(masters[1], "Alma");
-        EXPECT_EQ(masters[1], bruno["masters"][1]) << "both saw the same new master";
-        const nlohmann::json silence = (*summary)["silenceBeforeLeaving"].value("Alma", nlohmann::json());
+        const auto brunoMasters = bruno.value("masters", std::vector<std::string>{});
+        ASSERT_GE(brunoMasters.size(), 2u) << bruno.dump();
+        EXPECT_EQ(masters[1], brunoMasters[1]) << "both saw the same new master";
+        const nlohmann::json silence =
+            MemberOf(*summary, "silenceBeforeLeaving").value("Alma", nlohmann::json());
         ASSERT_TRUE(silence.is_object()) << summary->dump();
         EXPECT_LT(silence.value("seconds", 99.0), 2.0) << summary->dump();
         // The round that Alma's clock started ran to its end on that start time; a new one may
